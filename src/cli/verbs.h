@@ -1,0 +1,15 @@
+#pragma once
+// Every verb of kestrane-cli: one source file each, registered in main.cpp's table.
+#include "cli/cli_args.h"
+#include "cli/cli_host.h"
+
+namespace kestrane::cli {
+
+using VerbFn = int (*)(ArgList& args, CliHost& host);
+
+int VerbInfo(ArgList& args, CliHost& host);
+int VerbList(ArgList& args, CliHost& host);
+int VerbExtract(ArgList& args, CliHost& host);
+int VerbExtractAll(ArgList& args, CliHost& host);
+
+}  // namespace kestrane::cli

@@ -1,0 +1,47 @@
+#include <optional>
+
+#include "core/archive/huffman.h"
+#include "core/archive/lzw.h"
+#include "core/archive/resource_reader.h"
+
+namespace kestrane {
+
+MethodDecoder DecoderFor(int volumeFormat, int method, bool sizesEqual) {
+  switch (volumeFormat) {
+    case 3:
+    case 5: return sizesEqual ? MethodDecoder::Stored : MethodDecoder::Dcl;
+    case 4: return sizesEqual ? MethodDecoder::Stored : MethodDecoder::Lzs;
+    default: break;
+  }
+  // Methods 0..4 and 8 by volume format 0, 1, 2.
+  static constexpr MethodDecoder kTable[5][3] = {
+      {MethodDecoder::Stored, MethodDecoder::Stored, MethodDecoder::Stored},
+      {MethodDecoder::Lzw, MethodDecoder::Huffman, MethodDecoder::Huffman},
+      {MethodDecoder::Huffman, MethodDecoder::Lzw1, MethodDecoder::Lzw1},
+      {MethodDecoder::None, MethodDecoder::Huffman, MethodDecoder::Lzw1View},
+      {MethodDecoder::None, MethodDecoder::Lzw1Picture, MethodDecoder::Lzw1Picture},
+  };
+  if (volumeFormat < 0 || volumeFormat > 2) return MethodDecoder::Unrecognised;
+  if (method == 8) return MethodDecoder::None;
+  if (method < 0 || method > 4) return MethodDecoder::Unrecognised;
+  return kTable[method][volumeFormat];
+}
+
+std::optional<Bytes> DecodeWith(MethodDecoder decoder, ByteSpan packed, size_t unpackedSize, Host& host) {
+  Bytes out(unpackedSize);
+  bool ok = false;
+  switch (decoder) {
+    case MethodDecoder::Stored:
+      if (packed.size() < unpackedSize) return std::nullopt;
+      std::copy_n(packed.begin(), unpackedSize, out.begin());
+      ok = true;
+      break;
+    case MethodDecoder::Lzw: ok = DecodeLzw(packed, out, host); break;
+    case MethodDecoder::Huffman: ok = DecodeHuffman(packed, out); break;
+    default: break;  // the later generations' decoders are wired where they are built
+  }
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+}  // namespace kestrane
