@@ -1,0 +1,20 @@
+#pragma once
+// Telling the SCI0-layout generations apart: decode a sample of each method with each
+// candidate row's decoders, then probe views, vocabularies and scripts.
+#include "core/archive/game.h"
+
+namespace kestrane {
+
+// Picks and sets the game's generation row. Fails (the caller clears the catalogue) when no row
+// fits or a sample read fails for another reason than decompression.
+bool DetectVersion(Game& game, int highestMethod);
+
+// The probes, on a resource's bytes. Exposed for tests.
+int ViewProbe(ByteSpan view);          // -1, 0, 1 (EGA), 2 (VGA), 3 (Amiga)
+bool WordsProbeSci0(ByteSpan vocab0);
+bool WordsProbeSci1(ByteSpan vocab900);
+bool KernelNamesProbeA(ByteSpan vocab999);
+bool KernelNamesProbeB(ByteSpan vocab999);
+int ScriptProbe(ByteSpan script);      // 2 blocks from byte 0, 1 from byte 2, 0 neither
+
+}  // namespace kestrane
