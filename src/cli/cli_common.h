@@ -9,6 +9,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_host.h"
 #include "core/archive/game.h"
+#include "core/archive/resource_reader.h"
 #include "core/bytes.h"
 
 namespace kestrane::cli {
@@ -38,6 +39,12 @@ struct LoadedResource {
 };
 // `positional` holds either one FILE or GAME TYPE NUMBER; reports and returns nothing on failure.
 std::optional<LoadedResource> LoadResourceArg(const std::vector<std::string>& positional, CliHost& host);
+
+// A read failure in words for "error: Unable to read View.003: ...".
+std::string ReadFailureText(ReadFailure failure);
+
+// A JSON string literal with quotes and escapes.
+std::string JsonString(const std::string& s);
 
 // Writes bytes to a file; reports "Unable to open file %s!" on failure.
 bool WriteFileReported(const std::string& path, ByteSpan data, CliHost& host);

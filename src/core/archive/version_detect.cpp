@@ -29,7 +29,7 @@ bool RowsExact(ByteSpan d, size_t pos, uint32_t width, uint32_t rows,
 }
 
 // Walks script blocks (type, size including the 4 header bytes) from `pos`; true when the walk
-// ends exactly at the end of the data. A block smaller than its own header ends the walk.
+// ends exactly at the end of the data.
 bool BlocksEndExactly(ByteSpan d, size_t pos) {
   while (pos < d.size()) {
     const uint32_t type = At16(d, pos);
@@ -39,7 +39,7 @@ bool BlocksEndExactly(ByteSpan d, size_t pos) {
     }
     if (type >= 17) return false;
     const uint32_t size = At16(d, pos + 2);
-    if (size < 4 || size == 0xFFFFFFFF) return false;
+    if (size == 0 || size == 0xFFFFFFFF) return false;  // a zero-sized block would never end the walk
     pos += size;
   }
   return pos == d.size();
