@@ -1,0 +1,63 @@
+#include "core/scripts/compiler/class_table.h"
+
+#include "core/archive/resource_types.h"
+#include "core/scripts/compiler/game_resource.h"
+#include "core/scripts/compiler/resource_save.h"
+
+namespace kestrane {
+
+bool ClassTable::LoadClassTable(const std::string& gamePath, int scriptNumber, CompileMessages& messages) {
+  GameResource res = LoadGameResource(gamePath, RtVocab, 996);
+  if (res.status == GameResource::Status::Invalid) {
+    messages.PlainError("Invalid SCI header in vocab.996!");
+    return false;
+  }
+  LoadFromBytes(res.data, scriptNumber);
+  return true;
+}
+
+void ClassTable::LoadFromBytes(ByteSpan data, int scriptNumber) {
+  m_scripts.clear();
+  for (size_t pos = 0; pos + 4 <= data.size(); pos += 4) m_scripts.push_back(Le16(data.data() + pos + 2));
+  m_loaded = m_scripts.size();
+  m_script = scriptNumber;
+  MoveCursorFrom(0);
+}
+
+void ClassTable::MoveCursorFrom(size_t start) {
+  m_cursor.reset();
+  for (size_t i = start; i < m_scripts.size(); ++i)
+    if (m_scripts[i] == uint16_t(m_script)) {
+      m_cursor = i;
+      return;
+    }
+}
+
+std::optional<int> ClassTable::AssignClassNumber() {
+  if (m_cursor) {
+    const size_t number = *m_cursor;
+    MoveCursorFrom(number + 1);
+    return int(number);
+  }
+  if (m_scripts.size() >= m_loaded + kMaxNewClasses) return std::nullopt;
+  m_scripts.push_back(uint16_t(m_script));
+  // New entries are never handed out again by the cursor.
+  return int(m_scripts.size() - 1);
+}
+
+Bytes ClassTable::Encode() const {
+  Bytes out;
+  for (uint16_t script : m_scripts) {
+    PutLe16(out, 0);
+    PutLe16(out, script);
+  }
+  return out;
+}
+
+void ClassTable::SaveClassTable(const std::string& gamePath, CompileMessages& messages) const {
+  if (!grown()) return;
+  if (!SaveCompiledResource(gamePath, RtVocab, 996, Encode(), 1))
+    messages.Warning("Unable to write file: vocab.996! File skipped.");
+}
+
+}  // namespace kestrane

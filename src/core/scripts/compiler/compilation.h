@@ -1,0 +1,92 @@
+#pragma once
+// The state of one compile: the source and its lexers, the message list, the game's tables,
+// the symbol tables and the blocks the declarations fill. One compile owns all of it; nothing
+// carries over to the next.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/bytes.h"
+#include "core/scripts/compiler/class_table.h"
+#include "core/scripts/compiler/compile_messages.h"
+#include "core/scripts/compiler/define_table.h"
+#include "core/scripts/compiler/kernel_names.h"
+#include "core/scripts/compiler/lexer.h"
+#include "core/scripts/compiler/search_path.h"
+#include "core/scripts/compiler/selector_table.h"
+#include "core/scripts/compiler/symbols.h"
+#include "core/scripts/compiler/vocabulary_words.h"
+
+namespace kestrane {
+
+class BodyCompiler;
+
+struct Compilation {
+  // `text` is the main source, `name` its file name without the directory.
+  Compilation(std::string text, std::string name, CompilePaths paths);
+
+  CompileMessages messages;
+  CompilePaths paths;
+  int volume = 1;         // the volume the script resource is saved into
+  Lexer source;           // the main file
+  Lexer* lexer = nullptr;  // the file being read: the main file or an include file
+  DefineTable defines;
+  BodyCompiler* bodies = nullptr;
+
+  ClassTable classTable;
+  SelectorTable selectors;
+  KernelNames kernels;
+  VocabularyWords words;
+
+  VariableTables variables;
+  std::vector<NamedString> namedStrings;
+  std::vector<ObjectRecord> classes;    // defined here and read from object files, in order
+  std::vector<ObjectRecord> instances;
+  std::vector<ProcedureRecord> procedures;
+  std::vector<ExternalProc> externals;
+  std::vector<std::string> publics;     // the names of the `publics` form
+  bool hasPublicsForm = false;
+  std::vector<SynonymPair> synonyms;
+  std::vector<PropertyReference> propertyReferences;
+  Bytes stringBlock;
+  Bytes saidBlock;
+
+  int scriptNumber = -1;
+  bool preloadText = false;
+  // Where the single forms were found (after their word), by the counting pass.
+  std::optional<SourcePosition> scriptForm, stringForm, localForm, synonymsForm;
+  // Sizes the counting pass learns from the headers of used object files.
+  int usedPublicCount = 0;
+  int usedClassCount = 0;
+
+  // Numbered message n against the file being read and its current line.
+  void Error(int number, const std::vector<MessageArg>& args = {}) { lexer->Error(number, args); }
+  // An error of our own with the same file-and-line prefix.
+  void ErrorAt(std::string_view format, const std::vector<MessageArg>& args = {}) {
+    messages.ErrorAt(lexer->name(), lexer->line(), format, args);
+  }
+  bool failed() const { return messages.failed(); }
+
+  // The kind this script's own locals compile as: script 0's locals are the globals.
+  VarKind LocalKind() const { return scriptNumber == 0 ? VarKind::Global : VarKind::Local; }
+  // Whether a new variable, parameter or string name is taken (message 15 is the caller's).
+  bool NameInUse(std::string_view name) const;
+  const NamedString* FindNamedString(std::string_view name) const;
+  // The first class with this name (-1 when none); instances likewise.
+  int FindClass(std::string_view name) const;
+  int FindInstance(std::string_view name) const;
+
+  // Appends bytes to the string or said block; the offset where they start, or nothing (after
+  // an error) when the block would pass 16383 bytes.
+  std::optional<int> AppendString(std::string_view text, bool addNul = true);
+  std::optional<int> AppendSaid(ByteSpan bytes);
+  // Records a property value for the layout to relocate; false (after an error) beyond 512.
+  bool AddPropertyReference(const PropertyReference& reference);
+  // The value of the current token when it is a number (not a brace token); message 10 for
+  // "scriptNumber" before the number is known; nothing without a message for a token that is
+  // no number (the caller's message depends on where it stands).
+  std::optional<int> CurrentNumber();
+};
+
+}  // namespace kestrane

@@ -1,0 +1,158 @@
+#include "core/scripts/compiler/defines_includes.h"
+#include "core/scripts/compiler/object_file.h"
+#include "core/scripts/compiler/passes.h"
+#include "core/scripts/compiler/skip_form.h"
+#include "core/scripts/compiler/tokens.h"
+
+namespace kestrane {
+namespace {
+
+// `[public] Name`: the optional word and the name (message `noName` when it is no
+// identifier). The flag is set when "public" was there.
+std::optional<std::string> ReadDeclaredName(Compilation& c, bool& isPublic, int noName) {
+  Lexer& lex = *c.lexer;
+  lex.NextToken();
+  isPublic = lex.Is("public");
+  if (isPublic) lex.NextToken();
+  if (!IsIdentifier(lex.token(), lex.braceToken())) {
+    c.Error(noName);
+    return std::nullopt;
+  }
+  return lex.token();
+}
+
+bool DeclareObject(Compilation& c, bool isClass) {
+  ObjectRecord object;
+  auto name = ReadDeclaredName(c, object.isPublic, 17);
+  if (!name) return false;
+  auto offset = c.AppendString(*name);
+  if (!offset) return false;
+  object.name = *name;
+  object.nameOffset = *offset;
+  object.afterName = c.lexer->position();
+  object.definedHere = isClass;
+  (isClass ? c.classes : c.instances).push_back(std::move(object));
+  return SkipForm(*c.lexer);
+}
+
+bool DeclareProcedure(Compilation& c) {
+  ProcedureRecord procedure;
+  Lexer& lex = *c.lexer;
+  lex.NextToken();
+  procedure.isPublic = lex.Is("public");
+  if (procedure.isPublic) lex.NextToken();
+  if (!lex.Is("(")) {
+    c.Error(1);
+    return false;
+  }
+  lex.NextToken();
+  if (!IsIdentifier(lex.token(), lex.braceToken())) {
+    c.Error(26);
+    return false;
+  }
+  procedure.name = lex.token();
+  procedure.afterName = lex.position();
+  c.procedures.push_back(std::move(procedure));
+  return SkipForm(lex) && SkipForm(lex);
+}
+
+bool DeclarePreload(Compilation& c) {
+  c.lexer->NextToken();
+  if (!c.lexer->Is("text")) {
+    c.Error(64);
+    return false;
+  }
+  c.preloadText = true;
+  return ExpectClose(c);
+}
+
+// Counts the local slots: each entry is one slot or its array size.
+bool CountLocals(Compilation& c) {
+  Lexer& lex = *c.lexer;
+  for (;;) {
+    lex.NextToken();
+    if (lex.atEnd()) {
+      c.Error(3);
+      return false;
+    }
+    if (lex.Is(")")) return true;
+    if (lex.Is("=")) {
+      lex.NextToken();
+      if (lex.Is("(") && !SkipForm(lex)) return false;
+      continue;
+    }
+    if (!ReadIndexSuffix(c)) return false;
+  }
+}
+
+void AddUsedClass(Compilation& c, const ObjectFileClass& used) {
+  ObjectRecord object;
+  object.name = used.name;
+  object.species = used.species;
+  object.superClass = used.superClass;
+  object.propertySelectors = used.propertySelectors;
+  object.propertyValues = used.propertyValues;
+  object.methodSelectors = used.methodSelectors;
+  object.methodOffsets.assign(used.methodSelectors.size(), 0);
+  object.compiled = true;
+  c.classes.push_back(std::move(object));
+}
+
+bool DeclareUse(Compilation& c) {
+  Lexer& lex = *c.lexer;
+  lex.NextToken();
+  auto name = ReadQuotedFileName(lex);
+  if (!name || !ExpectClose(c)) return false;
+  auto file = ReadObjectFile(c.paths.object, *name, false, c.messages);
+  if (!file) return false;
+  for (const auto& p : file->publics) c.externals.push_back({p.name, p.number, file->scriptNumber});
+  for (const auto& used : file->classes) AddUsedClass(c, used);
+  if (file->scriptNumber == 0 && !file->variables.empty()) {
+    auto& globals = c.variables.of(VarKind::Global);
+    globals.clear();
+    for (const auto& v : file->variables) globals.push_back({v, 0});
+  }
+  return true;
+}
+
+bool DeclarePublics(Compilation& c) {
+  c.hasPublicsForm = true;
+  for (;;) {
+    c.lexer->NextToken();
+    if (c.lexer->Is(")")) return true;
+    if (c.lexer->atEnd()) {
+      c.Error(3);
+      return false;
+    }
+    c.publics.push_back(c.lexer->token());
+  }
+}
+
+std::optional<bool> DeclareForm(Compilation& c, const std::string& word) {
+  if (word == "class") return DeclareObject(c, true);
+  if (word == "instance") return DeclareObject(c, false);
+  if (word == "procedure") return DeclareProcedure(c);
+  if (word == "string" || word == "synonyms") return SkipForm(*c.lexer);
+  if (word == "preload") return DeclarePreload(c);
+  if (word == "local") return CountLocals(c);
+  if (word == "script") {
+    c.lexer->NextToken();
+    c.lexer->NextToken();
+    return true;
+  }
+  if (word == "define") return ParseDefineForm(c, true);
+  if (word == "include") return ProcessInclude(c, true);
+  if (word == "use") return DeclareUse(c);
+  if (word == "publics") return DeclarePublics(c);
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool RunDeclaringPass(Compilation& c) {
+  if (!ForEachTopLevelForm(c, [&c](const std::string& word) { return DeclareForm(c, word); })) return false;
+  if (!c.defines.empty()) c.source.setDefines(&c.defines);
+  return true;
+}
+
+}  // namespace kestrane

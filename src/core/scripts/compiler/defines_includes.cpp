@@ -1,0 +1,90 @@
+#include "core/scripts/compiler/defines_includes.h"
+
+#include "core/scripts/compiler/passes.h"
+#include "core/scripts/compiler/search_path.h"
+
+namespace kestrane {
+std::optional<std::string> ReadQuotedFileName(Lexer& lex) {
+  std::string name;
+  char previous = '\0';
+  while (!(lex.Peek() == '"' && previous != '\\')) {
+    if (lex.Peek() == '\0') return std::nullopt;
+    previous = lex.Peek();
+    name.push_back(previous);
+    lex.Advance();
+  }
+  lex.Advance();
+  return name;
+}
+
+namespace {
+
+// The top level of an include file: define and include forms only.
+bool ReadIncludeFile(Compilation& c, bool store, int depth);
+
+bool ProcessIncludeAt(Compilation& c, bool store, int depth) {
+  Lexer& lex = *c.lexer;
+  lex.NextToken();
+  if (!lex.Is("\"")) {
+    c.Error(12);
+    return false;
+  }
+  auto name = ReadQuotedFileName(lex);
+  if (!name) {
+    c.Error(3);
+    return false;
+  }
+  if (!ExpectClose(c)) return false;
+  if (depth >= kMaxIncludeDepth) {
+    c.ErrorAt("Include files nested more than %d deep.", {kMaxIncludeDepth});
+    return false;
+  }
+  auto bytes = ReadOnPath(c.paths.include, *name);
+  if (!bytes) {
+    c.messages.PlainError("Unable to open file: %s for reading!", {*name});
+    return false;
+  }
+  Lexer include(std::string(bytes->begin(), bytes->end()), *name, c.messages);
+  Lexer* outer = c.lexer;
+  c.lexer = &include;
+  const bool ok = ReadIncludeFile(c, store, depth + 1);
+  c.lexer = outer;
+  return ok;
+}
+
+bool ReadIncludeFile(Compilation& c, bool store, int depth) {
+  Lexer& lex = *c.lexer;
+  for (;;) {
+    lex.NextToken();
+    if (lex.atEnd()) return !c.failed();
+    if (!lex.Is("(")) {
+      c.Error(1);
+      return false;
+    }
+    lex.NextToken();
+    bool ok = false;
+    if (lex.Is("define")) ok = ParseDefineForm(c, store);
+    else if (lex.Is("include")) ok = ProcessIncludeAt(c, store, depth);
+    else c.Error(13);
+    if (!ok) return false;
+  }
+}
+
+}  // namespace
+
+bool ParseDefineForm(Compilation& c, bool store) {
+  Lexer& lex = *c.lexer;
+  std::string name = lex.NextToken();
+  std::string value = lex.NextToken();
+  if (lex.atEnd()) {
+    c.Error(3);
+    return false;
+  }
+  if (!ExpectClose(c)) return false;
+  if (store) c.defines.Add(std::move(name), std::move(value));
+  return true;
+}
+
+bool ProcessInclude(Compilation& c, bool store) { return ProcessIncludeAt(c, store, 0); }
+
+}  // namespace kestrane

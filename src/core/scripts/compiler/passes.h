@@ -1,0 +1,48 @@
+#pragma once
+// The passes of a compile over the source and the pieces of the compiling pass. Each returns
+// false after reporting the compile's one error.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/scripts/compiler/compilation.h"
+
+namespace kestrane {
+
+// Runs `form(word)` for each top-level form from the start of the main source, with the
+// cursor after the form word; message 1 for a top-level token other than '(' and message 2
+// when `form` does not know the word (it returns nothing then).
+bool ForEachTopLevelForm(Compilation& c, const std::function<std::optional<bool>(const std::string&)>& form);
+
+// Locates the single forms, counts, reads the headers of used object files and finally loads
+// the vocabulary words, the selector table and the kernel names.
+bool RunCountingPass(Compilation& c);
+// Records names and sizes: classes, instances, procedures, defines, used object files,
+// publics, the preload flag; then turns define substitution on.
+bool RunDeclaringPass(Compilation& c);
+// Script number and class table, locals, named strings, class numbers, classes, instances,
+// procedures, synonyms.
+bool RunCompilingPass(Compilation& c);
+
+// Pieces of the compiling pass.
+bool CompileScriptNumber(Compilation& c);
+bool CompileLocals(Compilation& c);
+bool CompileNamedStrings(Compilation& c);
+bool CompileClass(Compilation& c, int classIndex);
+bool CompileInstance(Compilation& c, int instanceIndex);
+bool CompileProcedure(Compilation& c, int procedureIndex);
+bool CompileSynonyms(Compilation& c);
+
+// Reads `(name p1 p2 ...)`'s parameters after the name (commas ignored) into the param table,
+// param 0 being the argument count; message 37 for a parameter that is no identifier, 15 for
+// one already in use, 3 when the text ends.
+bool ReadParameters(Compilation& c);
+
+// Reads "[n]" directly after a name when there is one (the '[' must touch the name): the
+// number, or 0 without brackets; message 11 for no number, 41 for no ']'.
+std::optional<int> ReadIndexSuffix(Compilation& c);
+
+// Reads ')' as the next token, else message 3.
+bool ExpectClose(Compilation& c);
+
+}  // namespace kestrane

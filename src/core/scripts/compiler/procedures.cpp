@@ -1,0 +1,61 @@
+// Parameters, and procedures in the compiling pass.
+#include "core/scripts/compiler/body_compiler.h"
+#include "core/scripts/compiler/passes.h"
+#include "core/scripts/compiler/tokens.h"
+
+namespace kestrane {
+
+bool ReadParameters(Compilation& c) {
+  Lexer& lex = *c.lexer;
+  auto& params = c.variables.of(VarKind::Param);
+  params.assign(1, Variable{});  // param 0: the argument count
+  for (;;) {
+    lex.NextToken();
+    if (lex.Is(")")) return true;
+    if (lex.atEnd()) {
+      c.Error(3);
+      return false;
+    }
+    if (lex.Is(",")) continue;
+    if (!IsIdentifier(lex.token(), lex.braceToken())) {
+      c.Error(37);
+      return false;
+    }
+    if (c.NameInUse(lex.token())) {
+      c.Error(15, {lex.token()});
+      return false;
+    }
+    params.push_back({lex.token(), 0});
+  }
+}
+
+bool CompileProcedure(Compilation& c, int procedureIndex) {
+  Lexer& lex = *c.lexer;
+  lex.Seek(c.procedures[size_t(procedureIndex)].afterName);
+  if (!ReadParameters(c)) return false;
+  BodyContext context;
+  context.kind = BodyContext::Kind::Procedure;
+  context.procedureIndex = procedureIndex;
+  lex.NextToken();
+  if (lex.Is("of")) {
+    lex.NextToken();
+    const int classIndex = lex.atEnd() ? -1 : c.FindClass(lex.token());
+    if (classIndex < 0) {
+      c.Error(!lex.atEnd() && c.FindInstance(lex.token()) >= 0 ? 61 : 18);
+      return false;
+    }
+    c.procedures[size_t(procedureIndex)].classIndex = classIndex;
+    context.kind = BodyContext::Kind::BoundProcedure;
+    context.objectIndex = classIndex;
+  } else {
+    lex.UngetToken();
+  }
+  auto offset = c.bodies->CompileBody(c, context);
+  c.variables.of(VarKind::Temp).clear();
+  c.variables.of(VarKind::Param).clear();
+  if (!offset) return false;
+  c.procedures[size_t(procedureIndex)].codeOffset = *offset;
+  return true;
+}
+
+}  // namespace kestrane

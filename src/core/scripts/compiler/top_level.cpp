@@ -1,0 +1,53 @@
+#include "core/scripts/compiler/passes.h"
+
+namespace kestrane {
+
+bool ForEachTopLevelForm(Compilation& c, const std::function<std::optional<bool>(const std::string&)>& form) {
+  c.lexer = &c.source;
+  Lexer& lex = c.source;
+  lex.Restart();
+  for (;;) {
+    lex.NextToken();
+    if (lex.atEnd()) return !c.failed();
+    if (!lex.Is("(")) {
+      c.Error(1);
+      return false;
+    }
+    lex.NextToken();
+    std::optional<bool> ok = lex.braceToken() ? std::nullopt : form(lex.token());
+    if (!ok) {
+      c.Error(2);
+      return false;
+    }
+    if (!*ok || c.failed()) return false;
+  }
+}
+
+bool ExpectClose(Compilation& c) {
+  c.lexer->NextToken();
+  if (!c.lexer->Is(")")) {
+    c.Error(3);
+    return false;
+  }
+  return true;
+}
+
+std::optional<int> ReadIndexSuffix(Compilation& c) {
+  Lexer& lex = *c.lexer;
+  if (lex.Peek() != '[') return 0;
+  lex.Advance();
+  lex.NextToken();
+  auto n = c.CurrentNumber();
+  if (!n) {
+    c.Error(11);
+    return std::nullopt;
+  }
+  lex.NextToken();
+  if (!lex.Is("]")) {
+    c.Error(41);
+    return std::nullopt;
+  }
+  return n;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,39 @@
+#pragma once
+// The parser vocabulary (vocab.900) as the compiler needs it: each word and its group.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/bytes.h"
+#include "core/scripts/compiler/compile_messages.h"
+
+namespace kestrane {
+
+struct VocabularyWord {
+  std::string text;
+  uint16_t group = 0;  // 12 bits
+};
+
+// Words from vocab.900 bytes: after a 510-byte offset table, entries of one byte counting the
+// characters shared with the previous word, the remaining characters and a NUL, then three
+// bytes whose low 12 bits (read big-endian) are the group. An entry cut off by the end of the
+// data ends the list.
+std::vector<VocabularyWord> ParseVocabularyWords(ByteSpan data);
+
+class VocabularyWords {
+ public:
+  // Reads vocab.900: none is the error "Unable to open vocab.900 for reading!", a damaged
+  // stand-alone header "Invalid SCI header in vocab.900!"; both fail.
+  bool LoadVocabularyWords(const std::string& gamePath, CompileMessages& messages);
+  void LoadFromWords(std::vector<VocabularyWord> words) { m_words = std::move(words); }
+  // The group of the first word that is exactly `word` (case matters).
+  std::optional<uint16_t> FindWordGroup(std::string_view word) const;
+  const std::vector<VocabularyWord>& words() const { return m_words; }
+
+ private:
+  std::vector<VocabularyWord> m_words;
+};
+
+}  // namespace kestrane
