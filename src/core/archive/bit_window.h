@@ -17,6 +17,13 @@ class BitWindow {
   uint32_t ReadLsb(int n);
   // MSB-first: the code's high bit is the highest unread bit of the current byte. n <= 8.
   uint32_t ReadMsb(int n);
+  // MSB-first reads of up to 16 bits (LZW1, LZS): a wide code is its high bits followed by
+  // its low byte, so it is read as two narrow reads put end to end.
+  uint32_t ReadMsbWide(int n) {
+    if (n <= 8) return ReadMsb(n);
+    const uint32_t high = ReadMsb(n - 8);
+    return (high << 8) | ReadMsb(8);
+  }
   // Moves to the next byte boundary (if not on one already).
   void AlignToByte() { m_bit = (m_bit + 7) & ~size_t(7); }
 

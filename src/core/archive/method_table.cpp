@@ -1,9 +1,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/archive/dcl.h"
 #include "core/archive/huffman.h"
+#include "core/archive/lzs.h"
 #include "core/archive/lzw.h"
+#include "core/archive/lzw1.h"
+#include "core/archive/picture_reorder.h"
 #include "core/archive/resource_reader.h"
+#include "core/archive/view_reorder.h"
 
 namespace kestrane {
 
@@ -39,7 +44,14 @@ std::optional<Bytes> DecodeWith(MethodDecoder decoder, ByteSpan packed, size_t u
       break;
     case MethodDecoder::Lzw: ok = DecodeLzw(packed, out, host); break;
     case MethodDecoder::Huffman: ok = DecodeHuffman(packed, out); break;
-    default: break;  // the later generations' decoders are wired where they are built
+    case MethodDecoder::Lzw1: ok = DecodeLzw1(packed, out); break;
+    case MethodDecoder::Lzw1View: ok = UnpackView1(packed, out); break;
+    case MethodDecoder::Lzw1Picture: ok = UnpackPicture1(packed, out); break;
+    // A DCL or LZS stream that does not fill the output fails the read: its bytes are lost.
+    case MethodDecoder::Dcl: ok = UnpackDcl(packed, out); break;
+    case MethodDecoder::Lzs: ok = UnpackLzs(packed, out); break;
+    case MethodDecoder::None:
+    case MethodDecoder::Unrecognised: break;
   }
   if (!ok) return std::nullopt;
   return out;
