@@ -237,6 +237,49 @@ Bytes NodeTable(const Tree& t, const std::vector<int>& order) {
   return table;
 }
 
+// The packed stream with leaves for the first `leaves` bytes of `byFrequency` (the others
+// escaped); nothing when that tree cannot be laid out within the link reach.
+std::optional<Bytes> EncodeWithLeaves(ByteSpan data, const std::vector<uint64_t>& counts,
+                                      const std::vector<int>& byFrequency, size_t leaves, uint8_t terminator) {
+  std::vector<std::pair<uint64_t, int>> symbols;
+  uint64_t escaped = 1;  // the terminator
+  for (size_t i = 0; i < byFrequency.size(); ++i) {
+    if (i < leaves)
+      symbols.push_back({counts[size_t(byFrequency[i])], byFrequency[i]});
+    else
+      escaped += counts[size_t(byFrequency[i])];
+  }
+  symbols.push_back({escaped, kEscape});
+  const Tree tree = BuildTree(symbols);
+  const auto order = LayOut(tree);
+  if (!order) return std::nullopt;
+
+  std::vector<std::vector<bool>> codes(257);
+  std::vector<bool> path;
+  CollectCodes(tree, tree.root, path, codes);
+  std::vector<bool> hasLeaf(256, false);
+  for (size_t i = 0; i < leaves; ++i) hasLeaf[size_t(byFrequency[i])] = true;
+
+  MsbBitWriter bits;
+  for (uint8_t b : data) {
+    if (hasLeaf[b]) {
+      bits.putBits(codes[b]);
+    } else {
+      bits.putBits(codes[kEscape]);
+      bits.putByte(b);
+    }
+  }
+  bits.putBits(codes[kEscape]);
+  bits.putByte(terminator);
+
+  Bytes out{uint8_t(order->size()), terminator};
+  const Bytes table = NodeTable(tree, *order);
+  out.insert(out.end(), table.begin(), table.end());
+  const Bytes stream = bits.finish();
+  out.insert(out.end(), stream.begin(), stream.end());
+  return out;
+}
+
 }  // namespace
 
 Bytes EncodeLzw(ByteSpan data) {
@@ -284,47 +327,11 @@ Bytes EncodeHuffman(ByteSpan data) {
   if (byFrequency.empty()) byFrequency.push_back(0);
 
   // The most frequent bytes get leaves; the rest are escaped. Fewer leaves when the tree does
-  // not fit the 15-node link reach (a single leaf always fits).
-  for (size_t leaves = std::min(byFrequency.size(), kMaxLeaves); leaves > 0; --leaves) {
-    std::vector<std::pair<uint64_t, int>> symbols;
-    uint64_t escaped = 1;  // the terminator
-    for (size_t i = 0; i < byFrequency.size(); ++i) {
-      if (i < leaves)
-        symbols.push_back({counts[size_t(byFrequency[i])], byFrequency[i]});
-      else
-        escaped += counts[size_t(byFrequency[i])];
-    }
-    symbols.push_back({escaped, kEscape});
-    const Tree tree = BuildTree(symbols);
-    const auto order = LayOut(tree);
-    if (!order) continue;
-
-    std::vector<std::vector<bool>> codes(257);
-    std::vector<bool> path;
-    CollectCodes(tree, tree.root, path, codes);
-    std::vector<bool> hasLeaf(256, false);
-    for (size_t i = 0; i < leaves; ++i) hasLeaf[size_t(byFrequency[i])] = true;
-
-    MsbBitWriter bits;
-    for (uint8_t b : data) {
-      if (hasLeaf[b]) {
-        bits.putBits(codes[b]);
-      } else {
-        bits.putBits(codes[kEscape]);
-        bits.putByte(b);
-      }
-    }
-    bits.putBits(codes[kEscape]);
-    bits.putByte(terminator);
-
-    Bytes out{uint8_t(order->size()), terminator};
-    const Bytes table = NodeTable(tree, *order);
-    out.insert(out.end(), table.begin(), table.end());
-    const Bytes stream = bits.finish();
-    out.insert(out.end(), stream.begin(), stream.end());
-    return out;
-  }
-  return {};  // not reached: one leaf and the escape always fit
+  // not fit the 15-node link reach; one leaf and the escape (two nodes) always fit.
+  size_t leaves = std::min(byFrequency.size(), kMaxLeaves);
+  std::optional<Bytes> out;
+  while (!(out = EncodeWithLeaves(data, counts, byFrequency, leaves, terminator))) --leaves;
+  return *out;
 }
 
 std::optional<Bytes> EncodeForMethod(int volumeFormat, int method, ByteSpan data) {

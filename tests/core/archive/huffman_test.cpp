@@ -1,0 +1,159 @@
+#include "core/archive/huffman.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/encoders.h"
+
+namespace kestrane {
+namespace {
+
+// Node table, then a bit string written as '0' and '1' characters, packed MSB-first (spaces
+// are for reading only).
+Bytes Stream(uint8_t terminator, const Bytes& nodes, const std::string& bits) {
+  Bytes out = nodes;
+  out.insert(out.begin(), {uint8_t(nodes.size() / 2), terminator});
+  int count = 0;
+  for (char c : bits) {
+    if (c == ' ') continue;
+    if (count % 8 == 0) out.push_back(0);
+    if (c == '1') out.back() |= uint8_t(0x80 >> (count % 8));
+    ++count;
+  }
+  return out;
+}
+
+std::optional<Bytes> Decode(const Bytes& packed, size_t size) {
+  Bytes out(size, 0xEE);
+  if (!DecodeHuffman(packed, out)) return std::nullopt;
+  return out;
+}
+
+// Node 0 branches: 0 -> node 1, a leaf 0xC5; 1 -> node 2, which branches 0 -> node 3 (leaf
+// 'x') and escapes on 1. Codes: 0 = 0xC5, 10 = 'x', 11 + 8 bits = escaped literal.
+const Bytes kNodes{0x00, 0x12, 0xC5, 0x00, 0x00, 0x10, 'x', 0x00};
+
+TEST(HuffmanDecoderTest, TerminatorIsTheEscapedLiteralNotALeafOfTheSameValue) {
+  const Bytes packed = Stream(0xC5, kNodes, "0 10 11 00000001 0 11 11000101");
+  EXPECT_EQ(Decode(packed, 4), (Bytes{0xC5, 'x', 0x01, 0xC5}));
+}
+
+TEST(HuffmanDecoderTest, SucceedsOnlyWhenTheOutputIsExactlyFull) {
+  const Bytes packed = Stream(0xC5, kNodes, "10 10 10 11 11000101");
+  EXPECT_EQ(Decode(packed, 3), (Bytes{'x', 'x', 'x'}));
+  EXPECT_FALSE(Decode(packed, 4)) << "the stream ends one byte before the output is full";
+  EXPECT_FALSE(Decode(packed, 2)) << "a third byte would not fit";
+}
+
+TEST(HuffmanDecoderTest, FailsWhenALinkLeadsPastTheNodeTable) {
+  // Node 0's 0 branch points three nodes ahead in a three-node table; its 1 branch leads to
+  // node 1 (0 -> leaf 'a' at node 2, 1 escapes).
+  const Bytes nodes{0x00, 0x31, 0x00, 0x10, 'a', 0x00};
+  EXPECT_FALSE(Decode(Stream(0, nodes, "0 0000000"), 1));
+  EXPECT_FALSE(Decode(Stream(0, nodes, "10 0"), 1)) << "after one good symbol";
+  EXPECT_EQ(Decode(Stream(0, nodes, "10 11 00000000"), 1), Bytes{'a'}) << "the branches in range";
+}
+
+TEST(HuffmanDecoderTest, FailsWhenTheNodeCountIsLargerThanTheData) {
+  EXPECT_FALSE(Decode({200, 0, 0x00, 0x10, 'a', 0x00}, 1));
+  EXPECT_FALSE(Decode({1}, 1));
+  EXPECT_FALSE(Decode({}, 1));
+}
+
+TEST(HuffmanDecoderTest, EmptyNodeTableFails) { EXPECT_FALSE(Decode({0, 0, 0xFF, 0xFF}, 1)); }
+
+TEST(HuffmanDecoderTest, FailsWhenTheInputRunsOut) {
+  // No terminator: the zero bits past the end would decode 0xC5 for ever.
+  EXPECT_FALSE(Decode(Stream(0xC5, kNodes, "0 0 0 0 0 0 0 0"), 100));
+  // The escaped terminator cut short.
+  EXPECT_FALSE(Decode(Stream(0xC5, kNodes, "10 11 1100"), 1));
+  // A 0 branch of distance 0 keeps the walk on node 0 until the input runs out.
+  EXPECT_FALSE(Decode(Stream(0, {0x00, 0x01, 'a', 0x00}, "00000000 00000000"), 1));
+}
+
+Bytes RandomBytes(size_t n, uint32_t seed) {
+  std::mt19937 rng(seed);
+  Bytes b(n);
+  for (auto& x : b) x = uint8_t(rng());
+  return b;
+}
+
+Bytes Skewed(size_t n) {
+  // Byte k about twice as common as byte k + 1: a deep tree that needs the 15-node layout.
+  std::mt19937 rng(9);
+  std::geometric_distribution<int> g(0.35);
+  Bytes b(n);
+  for (auto& x : b) x = uint8_t(std::min(255, g(rng)));
+  return b;
+}
+
+Bytes TextLike(size_t n) {
+  const std::string text = "The quick brown fox jumps over the lazy dog, 1234567890 times! ";
+  Bytes b;
+  for (size_t i = 0; b.size() < n; ++i) b.push_back(uint8_t(text[(i * 7) % text.size()]));
+  return b;
+}
+
+Bytes AllValues() {
+  Bytes b;
+  for (int r = 0; r < 3; ++r)
+    for (int v = 0; v < 256; ++v) b.push_back(uint8_t(v));
+  return b;
+}
+
+class HuffmanRoundTrip : public ::testing::TestWithParam<std::pair<const char*, Bytes>> {};
+
+TEST_P(HuffmanRoundTrip, DecodesWhatTheEncoderWrote) {
+  const Bytes& data = GetParam().second;
+  const Bytes packed = test::EncodeHuffman(data);
+  EXPECT_EQ(Decode(packed, data.size()), data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, HuffmanRoundTrip,
+    ::testing::Values(std::pair{"one_byte", Bytes{0x42}}, std::pair{"run", Bytes(3000, 0x00)},
+                      std::pair{"text", TextLike(20000)}, std::pair{"skewed", Skewed(64000)},
+                      std::pair{"random", RandomBytes(64000, 4)},
+                      std::pair{"every_byte_value", AllValues()}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+TEST(HuffmanEncoderTest, CompressesSkewedDataAndFitsTheNodeTable) {
+  const Bytes data = Skewed(64000);
+  const Bytes packed = test::EncodeHuffman(data);
+  ASSERT_GE(packed.size(), 2u);
+  EXPECT_LT(packed.size(), data.size() / 2) << "about 2.4 bits per byte of entropy";
+  // Every link stays inside the table and reaches at most 15 nodes ahead.
+  const size_t nodes = packed[0];
+  ASSERT_GE(packed.size(), 2 + 2 * nodes);
+  for (size_t n = 0; n < nodes; ++n) {
+    const uint8_t link = packed[2 + 2 * n + 1];
+    EXPECT_LT(n + (link >> 4), nodes);
+    EXPECT_LT(n + (link & 0x0F), nodes);
+  }
+}
+
+TEST(HuffmanEncoderTest, EmptyInputIsATreeAndTheEscapedTerminator) {
+  const Bytes packed = test::EncodeHuffman({});
+  EXPECT_EQ(Decode(packed, 0), Bytes{});
+  EXPECT_FALSE(Decode(packed, 1));
+}
+
+TEST(HuffmanDecoderTest, TruncatedOrGarbledEncoderOutputFails) {
+  const Bytes data = TextLike(5000);
+  const Bytes packed = test::EncodeHuffman(data);
+  for (size_t cut : {size_t(1), size_t(2), packed.size() / 2, packed.size() - 2}) {
+    const Bytes truncated(packed.begin(), packed.end() - std::ptrdiff_t(cut));
+    EXPECT_FALSE(Decode(truncated, data.size())) << "cut " << cut;
+  }
+  Bytes flipped = packed;
+  flipped[packed.size() / 2] ^= 0xFF;
+  const auto out = Decode(flipped, data.size());
+  EXPECT_NE(out, data);
+}
+
+}  // namespace
+}  // namespace kestrane
