@@ -1,0 +1,126 @@
+#include "compiler_fixture.h"
+
+#include <fstream>
+
+#include "core/archive/resource_types.h"
+#include "core/scripts/compiler/passes.h"
+#include "core/scripts/compiler/resource_save.h"
+#include "core/scripts/compiler/skip_form.h"
+
+namespace kestrane::test {
+
+Bytes Vocab900(const WordList& words) {
+  Bytes out(510, 0);
+  for (const auto& [text, group] : words) {
+    out.push_back(0);
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(0);
+    out.push_back(0x40);  // class bits above the group
+    out.push_back(uint8_t(0x10 | (group >> 8)));
+    out.push_back(uint8_t(group));
+  }
+  return out;
+}
+
+Bytes Vocab997(const std::vector<std::string>& names) {
+  Bytes out;
+  PutLe16(out, uint32_t(names.size() - 1));
+  size_t offset = 2 + 2 * names.size();
+  for (const auto& n : names) {
+    PutLe16(out, uint32_t(offset));
+    offset += 2 + n.size();
+  }
+  for (const auto& n : names) {
+    PutLe16(out, uint32_t(n.size()));
+    out.insert(out.end(), n.begin(), n.end());
+  }
+  return out;
+}
+
+Bytes KernelTable(const std::vector<std::string>& names) {
+  Bytes out = Vocab997(names);
+  SetLe16(out.data(), uint32_t(names.size()));  // the count itself, not the highest number
+  return out;
+}
+
+Bytes KernelNulNames(const std::vector<std::string>& names) {
+  Bytes out;
+  for (const auto& n : names) {
+    out.insert(out.end(), n.begin(), n.end());
+    out.push_back(0);
+  }
+  return out;
+}
+
+std::optional<int> SkippingBodies::CompileBody(Compilation& c, const BodyContext& context) {
+  Call call{context, {}};
+  for (const auto& p : c.variables.of(VarKind::Param)) call.params.push_back(p.name);
+  calls.push_back(call);
+  if (!SkipForm(*c.lexer)) return std::nullopt;
+  return int(calls.size()) * 10;
+}
+
+bool SavingOutput::WriteScript(Compilation& c) {
+  ++calls;
+  const Bytes body = {0, 0};
+  return SaveCompiledResource(c.paths.game, RtScript, c.scriptNumber, body, c.volume);
+}
+
+static GameBuilder DefaultGame() {
+  GameBuilder b;
+  b.add(RtVocab, 900, Vocab900({{"look", 0x001}, {"get", 0x002}, {"take", 0x002}, {"door", 0x123}}), 0, 1)
+      .add(RtVocab, 997, Vocab997({"species", "superClass", "-info-", "name"}), 0, 1)
+      .add(RtVocab, 999, KernelTable({"Load", "Print"}), 0, 1);
+  return b;
+}
+
+CompilerGame::CompilerGame() : CompilerGame(DefaultGame()) {}
+
+CompilerGame::CompilerGame(GameBuilder builder) { builder.write(m_dir.path()); }
+
+void CompilerGame::WriteText(const std::string& name, const std::string& text) const {
+  std::ofstream(m_dir / name, std::ios::binary) << text;
+}
+
+void CompilerGame::WriteObject(const std::string& name, const ObjectFile& file) const {
+  Bytes bytes = EncodeObjectFile(file);
+  std::ofstream(m_dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                      std::streamsize(bytes.size()));
+}
+
+CompilePaths CompilerGame::Paths() const {
+  CompilePaths p;
+  p.include = {path()};
+  p.object = {path()};
+  p.objectOutput = path();
+  p.game = path();
+  return p;
+}
+
+std::unique_ptr<Compilation> CompilerGame::Passes(const std::string& source, bool* ok) {
+  auto c = std::make_unique<Compilation>(source, "test.sc", Paths());
+  const bool passed = RunCompilePasses(*c, bodies);
+  if (ok) *ok = passed;
+  return c;
+}
+
+std::vector<std::string> CompilerGame::Messages(const std::string& source) {
+  return Texts(Passes(source)->messages.lines());
+}
+
+CompileResult CompilerGame::Compile(const std::string& name, const std::string& source) {
+  WriteText(name, source);
+  CompileRequest request;
+  request.source = file(name);
+  request.paths = Paths();
+  SavingOutput output;
+  return CompileScript(request, bodies, output);
+}
+
+std::vector<std::string> Texts(const std::vector<CompileMessageLine>& lines) {
+  std::vector<std::string> out;
+  for (const auto& l : lines) out.push_back(l.text);
+  return out;
+}
+
+}  // namespace kestrane::test

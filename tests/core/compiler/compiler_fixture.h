@@ -1,0 +1,73 @@
+#pragma once
+// Fixtures for the compiler's tests: a game folder holding the vocab resources a compile
+// reads, source and object files beside it, and a body compiler that passes bodies over.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/scripts/compiler/compile_script.h"
+#include "core/scripts/compiler/object_file.h"
+#include "support/game_builder.h"
+
+namespace kestrane::test {
+
+using WordList = std::vector<std::pair<std::string, uint16_t>>;
+
+// vocab.900: the 510-byte offset table (zeros), then each word whole (no shared prefix).
+Bytes Vocab900(const WordList& words);
+// vocab.997 written out by hand: highest number, offsets, length-prefixed names.
+Bytes Vocab997(const std::vector<std::string>& names);
+// vocab.999 as the count-and-offsets table, and as NUL-terminated names.
+Bytes KernelTable(const std::vector<std::string>& names);
+Bytes KernelNulNames(const std::vector<std::string>& names);
+
+// Passes each body over (to the ')' closing its form) and records what it was given.
+class SkippingBodies : public BodyCompiler {
+ public:
+  struct Call {
+    BodyContext context;
+    std::vector<std::string> params;  // the param table's names, param 0 first
+  };
+  std::optional<int> CompileBody(Compilation& c, const BodyContext& context) override;
+  std::vector<Call> calls;
+};
+
+// Stands in for the layout: saves the given bytes as the script so the write-back order is
+// real; counts its calls.
+class SavingOutput : public ScriptOutput {
+ public:
+  bool WriteScript(Compilation& c) override;
+  int calls = 0;
+};
+
+class CompilerGame {
+ public:
+  // A game whose volume 1 holds vocab 900 (look, get, take, door), 997 (the four standard
+  // selectors) and 999 (Load, Print as a table).
+  CompilerGame();
+  explicit CompilerGame(GameBuilder builder);
+
+  std::string path() const { return m_dir.path().string(); }
+  std::filesystem::path file(const std::string& name) const { return m_dir / name; }
+  void WriteText(const std::string& name, const std::string& text) const;
+  void WriteObject(const std::string& name, const ObjectFile& file) const;
+  CompilePaths Paths() const;
+
+  // Runs the three passes over `source` (named test.sc); the state stays for inspection.
+  std::unique_ptr<Compilation> Passes(const std::string& source, bool* ok = nullptr);
+  // The message lines of a compile of `source` that passes bodies over.
+  std::vector<std::string> Messages(const std::string& source);
+  // A whole compile of the file `name` with SavingOutput.
+  CompileResult Compile(const std::string& name, const std::string& source);
+
+  SkippingBodies bodies;
+
+ private:
+  TempDir m_dir;
+};
+
+// The texts of the message lines.
+std::vector<std::string> Texts(const std::vector<CompileMessageLine>& lines);
+
+}  // namespace kestrane::test
