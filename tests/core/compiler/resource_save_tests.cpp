@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "core/archive/game.h"
+#include "core/archive/resource_types.h"
+#include "core/scripts/compiler/game_resource.h"
+#include "core/scripts/compiler/resource_save.h"
+#include "support/game_builder.h"
+
+namespace kestrane {
+namespace {
+
+using test::GameBuilder;
+using test::TempDir;
+
+struct SavedGame {
+  TempDir dir;
+  GameBuilder builder;
+  SavedGame() {
+    builder.add(RtVocab, 999, {1, 2, 3}, 0, 1);
+    builder.write(dir.path());
+  }
+  std::string path() const { return dir.path().string(); }
+  Bytes map() const { return *ReadWholeFile(dir / builder.mapFileName()); }
+  Bytes volume() const { return *ReadWholeFile(dir / builder.volumeFileName(1)); }
+};
+
+TEST(SaveCompiledResource, AppendsAndPutsANewEntryInFrontOfTheMap) {
+  SavedGame g;
+  const Bytes oldMap = g.map();
+  const size_t oldVolume = g.volume().size();
+  ASSERT_TRUE(SaveCompiledResource(g.path(), RtScript, 12, Bytes{9, 8, 7}, 1));
+  const Bytes map = g.map();
+  ASSERT_EQ(map.size(), oldMap.size() + 6);
+  EXPECT_EQ(Le16(map.data()), PackIdentifier(RtScript, 12));
+  EXPECT_EQ(Le32(map.data() + 2), PackLocation(1, uint32_t(oldVolume)));
+  EXPECT_TRUE(std::equal(oldMap.begin(), oldMap.end(), map.begin() + 6));
+  const Bytes volume = g.volume();
+  const Bytes record(volume.begin() + std::ptrdiff_t(oldVolume), volume.end());
+  EXPECT_EQ(record, (Bytes{0x0C, 0x10, 7, 0, 3, 0, 0, 0, 9, 8, 7}));
+  EXPECT_EQ(LoadGameResource(g.path(), RtScript, 12).data, (Bytes{9, 8, 7}));
+}
+
+TEST(SaveCompiledResource, RecompilingTheLastSavedResourceOverwritesInPlace) {
+  SavedGame g;
+  ASSERT_TRUE(SaveCompiledResource(g.path(), RtScript, 12, Bytes{1, 2, 3, 4}, 1));
+  const Bytes map = g.map();
+  const size_t volumeSize = g.volume().size();
+  ASSERT_TRUE(SaveCompiledResource(g.path(), RtScript, 12, Bytes{5, 6, 7, 8}, 1));
+  EXPECT_EQ(g.map(), map);
+  EXPECT_EQ(g.volume().size(), volumeSize);
+  EXPECT_EQ(LoadGameResource(g.path(), RtScript, 12).data, (Bytes{5, 6, 7, 8}));
+  // Another resource appends; the first one is then no longer the map's first entry.
+  ASSERT_TRUE(SaveCompiledResource(g.path(), RtScript, 13, Bytes{1}, 1));
+  ASSERT_TRUE(SaveCompiledResource(g.path(), RtScript, 12, Bytes{4, 4}, 1));
+  EXPECT_EQ(g.map().size(), map.size() + 12);
+  EXPECT_EQ(LoadGameResource(g.path(), RtScript, 12).data, (Bytes{4, 4}));
+}
+
+TEST(SaveCompiledResource, ShorterDataInPlaceLeavesTheNextSaveAppending) {
+  SavedGame g;
+  ASSERT_TRUE(SaveCompiledResource(g.path(), RtScript, 1, Bytes{1, 2, 3, 4}, 1));
+  ASSERT_TRUE(SaveCompiledResource(g.path(), RtScript, 1, Bytes{1, 2}, 1));
+  const size_t mapSize = g.map().size();
+  ASSERT_TRUE(SaveCompiledResource(g.path(), RtScript, 1, Bytes{3}, 1));
+  EXPECT_EQ(g.map().size(), mapSize + 6);
+  EXPECT_EQ(LoadGameResource(g.path(), RtScript, 1).data, (Bytes{3}));
+}
+
+TEST(SaveCompiledResource, RefusesWithoutMapOrVolumeAndLeavesFilesAlone) {
+  SavedGame g;
+  const Bytes map = g.map();
+  EXPECT_FALSE(SaveCompiledResource(g.path(), RtScript, 1, Bytes{1}, 2));  // no resource.002
+  EXPECT_FALSE(SaveCompiledResource(g.path(), RtScript, 1, Bytes(65532, 0), 1));
+  EXPECT_FALSE(SaveCompiledResource(g.path(), RtScript, 2048, Bytes{1}, 1));
+  EXPECT_EQ(g.map(), map);
+  TempDir empty;
+  EXPECT_FALSE(SaveCompiledResource(empty.path().string(), RtScript, 1, Bytes{1}, 1));
+}
+
+}  // namespace
+}  // namespace kestrane
