@@ -1,0 +1,17 @@
+// Any bytes through the LZW decoder: the first two bytes give the output size (little-endian),
+// the rest is the packed stream. The decoder may fail; it must never touch memory outside its
+// input and output.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/archive/lzw.h"
+#include "core/bytes.h"
+#include "core/host.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  kestrane::Bytes out(kestrane::Le16(data));
+  kestrane::SilentHost host;
+  kestrane::DecodeLzw(kestrane::ByteSpan(data + 2, size - 2), out, host);
+  return 0;
+}
