@@ -72,10 +72,10 @@ VocabSaveOutcome PlanVocabSave(const Vocabulary& vocabulary, const VocabSaveRequ
     target = VocabTarget::File;
     build = BuildWordsBody(vocabulary, layout);
   }
-  if (build.error == WordsBuildError::UnplacedWord) {
+  if (build.error == WordsBuildError::UnwritableWord) {
     host.report(MessageKind::Error,
-                Format("The word \"%s\" begins with the byte 255, which the words index has no place for. "
-                       "Remove it and save again.",
+                Format("The word \"%s\" cannot be written in the SCI1 words layout: it begins with the byte 255 "
+                       "or holds a zero byte. Change or remove it and save again.",
                        build.word.c_str()));
     return Cancel();
   }

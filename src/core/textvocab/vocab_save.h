@@ -47,7 +47,8 @@ struct VocabSaveOutcome {
 //    over 127 chars. ..."; No cancels, Yes saves to a file in the SCI1 layout, which holds
 //    such characters (saving again as SCI0 would only ask again);
 //  - words held by several groups are reported once as a warning (only the lowest is kept);
-//  - a body over 64000 bytes, or an SCI1 word beginning with byte 255, is refused.
+//  - a body over 64000 bytes, or an SCI1 word beginning with byte 255 or holding a zero byte,
+//    is refused.
 VocabSaveOutcome PlanVocabSave(const Vocabulary& vocabulary, const VocabSaveRequest& request, Host& host);
 
 // Save As: the layout named by the chosen file's extension, whose first three characters must

@@ -66,6 +66,8 @@ class WordsWriter {
       if (m_layout == WordsLayout::Sci0) {
         if (c & 0x80) return fail(WordsBuildError::HighCharacter, word);
         if (i + 1 == word.size()) c |= 0x80;
+      } else if (c == 0) {
+        return fail(WordsBuildError::UnwritableWord, word);
       }
       m_body.push_back(c);
     }
@@ -173,7 +175,7 @@ WordsBuild BuildWordsBody(const Vocabulary& vocabulary, WordsLayout layout) {
     if (it == buckets.end()) continue;
     auto& words = it->second;
     if (layout == WordsLayout::Sci1 && b >= kSci1IndexSlots) {
-      writer.fail(WordsBuildError::UnplacedWord, words.front().first);
+      writer.fail(WordsBuildError::UnwritableWord, words.front().first);
       break;
     }
     std::sort(words.begin(), words.end(), [](const auto& x, const auto& y) { return LessNoCase(x.first, y.first); });

@@ -70,14 +70,14 @@ std::optional<LoadedWords> ParseVocabFile(ByteSpan file, const std::string& file
 enum class WordsBuildError {
   None,
   HighCharacter,   // SCI0: a character already has bit 7 set
-  UnplacedWord,    // SCI1: a word beginning with byte 0xFF has no index slot
+  UnwritableWord,  // SCI1: a word beginning with byte 0xFF (no index slot) or holding a zero byte
   TooLarge,        // the body would pass the 64000-byte staging buffer
 };
 
 struct WordsBuild {
   Bytes body;
   WordsBuildError error = WordsBuildError::None;
-  std::string word;  // the word that caused HighCharacter or UnplacedWord
+  std::string word;  // the word that caused HighCharacter or UnwritableWord
 };
 
 // Builds a words body in a layout. Words are written once each, with the class and group of

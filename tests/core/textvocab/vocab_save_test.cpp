@@ -114,6 +114,17 @@ TEST(VocabSave, OversizedBodyIsRefused) {
   EXPECT_THAT(host.reports[0].text, HasSubstr("64000"));
 }
 
+TEST(VocabSave, WordsTheSci1LayoutCannotHoldAreRefused) {
+  Vocabulary v;
+  v.appendWord(1, std::string("a\0b", 3), 0x010);
+  RecordingHost host;
+  EXPECT_EQ(PlanVocabSave(v, {WordsLayout::Sci0, VocabTarget::Game, false, 2}, host).kind,
+            VocabSaveOutcome::Cancelled);
+  ASSERT_EQ(host.reports.size(), 2u);  // the conversion notice, then the refusal
+  EXPECT_EQ(host.reports[1].kind, MessageKind::Error);
+  EXPECT_THAT(host.reports[1].text, HasSubstr("cannot be written in the SCI1 words layout"));
+}
+
 TEST(VocabSave, SaveAsTakesTheLayoutFromTheExtension) {
   struct Case {
     const char* name;

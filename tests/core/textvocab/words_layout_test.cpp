@@ -214,12 +214,26 @@ TEST(WordsSave, HighCharactersFailSci0ButNotSci1) {
   EXPECT_EQ(back->vocabulary.findWord("caf\xE9"), 1);
 }
 
-TEST(WordsSave, ByteFFHasNoIndexSlotAndIsRefused) {
-  Vocabulary v;
-  v.appendWord(1, "\xFFx", 0);
-  const auto built = BuildWordsBody(v, Sci1);
-  EXPECT_EQ(built.error, WordsBuildError::UnplacedWord);
-  EXPECT_EQ(built.word, "\xFFx");
+TEST(WordsSave, Sci1RefusesWordsItCannotHold) {
+  const std::string cases[] = {"\xFFx", std::string("a\0b", 3)};
+  for (const auto& word : cases) {
+    Vocabulary v;
+    v.appendWord(1, word, 0);
+    const auto built = BuildWordsBody(v, Sci1);
+    EXPECT_EQ(built.error, WordsBuildError::UnwritableWord);
+    EXPECT_EQ(built.word, word);
+    EXPECT_TRUE(built.body.empty());
+  }
+}
+
+TEST(WordsLoad, ZeroBytesInsideSci0WordsSurviveAnSci0Save) {
+  Bytes body = test::EmptyWordsBody(Sci0);
+  Append(body, WordEntryBytes(Sci0, 0, std::string("\0x", 2), 0x010, 3));
+  RecordingHost host;
+  const auto loaded = LoadWords(body, host);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->vocabulary.wordsOf(3)[0], std::string("\0x", 2));
+  EXPECT_EQ(BuildWordsBody(loaded->vocabulary, Sci0).body, body);
 }
 
 TEST(WordsSave, BodyOverTheLimitIsRefused) {
