@@ -30,7 +30,7 @@ bool AssignSpecies(Compilation& c) {
     if (!object.definedHere) continue;
     auto number = c.classTable.AssignClassNumber();
     if (!number) {
-      c.ErrorAt("Too many new classes in one compile (at most %d).", {int(kMaxNewClasses)});
+      c.messages.PlainError("Too many new classes in one compile (at most %d).", {int(kMaxNewClasses)});
       return false;
     }
     object.species = *number;
