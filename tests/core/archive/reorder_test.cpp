@@ -1,69 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
-
 #include "core/archive/picture_reorder.h"
 #include "core/archive/view_reorder.h"
 #include "support/encoders.h"
 #include "support/guarded_buffer.h"
 #include "support/sample_data.h"
+#include "support/vga_samples.h"
 
 namespace kestrane {
 namespace {
 
 using test::GuardedBuffer;
-using CelHeader = std::array<uint8_t, 7>;
+using test::BuildVgaPicture;
+using test::BuildVgaView;
+using test::CelHeader;
+using test::CelSpec;
+using test::LoopSpec;
 
 // ---- views ----
-
-struct CelSpec {
-  CelHeader header;
-  Bytes runs;  // the cel's run-length bytes: controls and the bytes that follow them
-};
-struct LoopSpec {
-  bool mirror = false;
-  std::vector<CelSpec> cels;
-};
-
-// A VGA view laid out as the view reader expects: loop table, then per loop its cel table and
-// cels; with `paletteColours`, "PAL", the identity bytes and the colours last.
-Bytes BuildView(const std::vector<LoopSpec>& loops, uint16_t word, const std::optional<Bytes>& paletteColours) {
-  Bytes v = {uint8_t(loops.size()), 0x80};
-  uint16_t mirrors = 0;
-  for (size_t i = 0; i < loops.size(); ++i)
-    if (loops[i].mirror) mirrors |= uint16_t(1u << i);
-  PutLe16(v, mirrors);
-  PutLe16(v, word);
-  PutLe16(v, 0);
-  v.resize(8 + 2 * loops.size());
-  std::vector<size_t> ownOffsets(loops.size(), 0);
-  for (size_t i = 0; i < loops.size(); ++i) {
-    if (loops[i].mirror) continue;
-    ownOffsets[i] = v.size();
-    SetLe16(&v[8 + 2 * i], uint32_t(v.size()));
-    PutLe16(v, uint32_t(loops[i].cels.size()));
-    PutLe16(v, 0);
-    const size_t table = v.size();
-    v.resize(v.size() + 2 * loops[i].cels.size());
-    for (size_t j = 0; j < loops[i].cels.size(); ++j) {
-      SetLe16(&v[table + 2 * j], uint32_t(v.size()));
-      v.insert(v.end(), loops[i].cels[j].header.begin(), loops[i].cels[j].header.end());
-      v.push_back(0);
-      v.insert(v.end(), loops[i].cels[j].runs.begin(), loops[i].cels[j].runs.end());
-    }
-  }
-  if (paletteColours) {
-    SetLe16(&v[6], uint32_t(v.size()));
-    v.insert(v.end(), {'P', 'A', 'L'});
-    for (int i = 0; i < 256; ++i) v.push_back(uint8_t(i));
-    v.insert(v.end(), paletteColours->begin(), paletteColours->end());
-  }
-  // A mirrored loop repeats the word in front of it in the table.
-  for (size_t i = 0; i < loops.size(); ++i)
-    if (loops[i].mirror) SetLe16(&v[8 + 2 * i], Le16(&v[6 + 2 * i]));
-  return v;
-}
 
 std::pair<bool, Bytes> UnpackView(ByteSpan stream, size_t size) {
   GuardedBuffer out(size);
@@ -103,7 +57,7 @@ TEST(ViewReorder, RebuildsTheViewLayout) {
 }
 
 TEST(ViewReorder, MirroredFirstLoopTakesThePaletteOffsetWord) {
-  const Bytes view = BuildView({{true, {}}, {false, {{kCel, SampleRuns(7)}}}, {true, {}}}, 0, Bytes(16, 0x33));
+  const Bytes view = BuildVgaView({{true, {}}, {false, {{kCel, SampleRuns(7)}}}, {true, {}}}, 0, Bytes(16, 0x33));
   const auto [ok, bytes] = UnpackView(test::ReorderView1(view).value(), view.size());
   EXPECT_TRUE(ok);
   EXPECT_EQ(bytes, view);
@@ -116,7 +70,7 @@ TEST(ViewReorder, PaletteBlockEndsTheViewOnlyWhenThereIsOne) {
   Bytes colours;
   for (int i = 0; i < 40; ++i) colours.push_back(uint8_t(200 - i));
 
-  const Bytes withPalette = BuildView(loops, 0x0100, colours);
+  const Bytes withPalette = BuildVgaView(loops, 0x0100, colours);
   const auto [ok, bytes] = UnpackView(test::ReorderView1(withPalette).value(), withPalette.size());
   EXPECT_TRUE(ok);
   EXPECT_EQ(bytes, withPalette);
@@ -124,7 +78,7 @@ TEST(ViewReorder, PaletteBlockEndsTheViewOnlyWhenThereIsOne) {
   EXPECT_EQ(Bytes(bytes.begin() + ptrdiff_t(pal), bytes.begin() + ptrdiff_t(pal) + 5), (Bytes{'P', 'A', 'L', 0, 1}));
   EXPECT_EQ(Bytes(bytes.end() - 40, bytes.end()), colours);
 
-  const Bytes without = BuildView(loops, 0x0100, std::nullopt);
+  const Bytes without = BuildVgaView(loops, 0x0100, std::nullopt);
   const auto [ok2, bytes2] = UnpackView(test::ReorderView1(without).value(), without.size());
   EXPECT_TRUE(ok2);
   EXPECT_EQ(bytes2, without);
@@ -141,7 +95,7 @@ TEST(ViewReorder, RoundTripsViewsOfManyShapes) {
     loops.push_back(loop);
   }
   for (const auto& palette : {std::optional<Bytes>(), std::optional<Bytes>(test::NoiseBytes(1024, 2))}) {
-    const Bytes view = BuildView(loops, 0xBEEF, palette);
+    const Bytes view = BuildVgaView(loops, 0xBEEF, palette);
     const auto [ok, bytes] = UnpackView(test::ReorderView1(view).value(), view.size());
     EXPECT_TRUE(ok);
     EXPECT_EQ(bytes, view);
@@ -152,7 +106,7 @@ TEST(ViewReorder, RoundTripsViewsOfManyShapes) {
 Bytes ManyCels(size_t loops, const std::vector<size_t>& celsPerLoop) {
   std::vector<LoopSpec> spec(loops);
   for (size_t i = 0; i < loops; ++i) spec[i].cels.assign(celsPerLoop[i % celsPerLoop.size()], {kCel, {0xC1}});
-  return BuildView(spec, 0, std::nullopt);
+  return BuildVgaView(spec, 0, std::nullopt);
 }
 
 TEST(ViewReorder, HoldsTwentyLoopsWithCelsAndRefusesMore) {
@@ -178,7 +132,7 @@ TEST(ViewReorder, Holds512CelsAndRefusesMore) {
 }
 
 TEST(ViewReorder, DamagedStreamsFailInsideTheOutput) {
-  const Bytes view = BuildView({{false, {{kCel, SampleRuns(3)}, {kCel, SampleRuns(4)}}}}, 0, Bytes(30, 9));
+  const Bytes view = BuildVgaView({{false, {{kCel, SampleRuns(3)}, {kCel, SampleRuns(4)}}}}, 0, Bytes(30, 9));
   const Bytes stream = test::ReorderView1(view).value();
 
   Bytes truncated(stream.begin(), stream.end() - 3);
@@ -212,23 +166,6 @@ TEST(ViewReorder, GarbageStaysInsideTheOutput) {
 
 constexpr size_t kStart = kPicture1CommandsStart;
 
-// A VGA picture: the palette command, `before`, the cel command with its cel, `after`.
-Bytes BuildPicture(const Bytes& before, const CelHeader& header, const Bytes& celRuns, const Bytes& after) {
-  Bytes p = {0xFE, 0x02};
-  for (int i = 0; i < 256; ++i) p.push_back(uint8_t(i));
-  p.insert(p.end(), 4, 0);
-  const Bytes colours = test::NoiseBytes(1024, 11);
-  p.insert(p.end(), colours.begin(), colours.end());
-  p.insert(p.end(), before.begin(), before.end());
-  p.insert(p.end(), {0xFE, 0x01, 0, 0, 0});
-  PutLe16(p, uint32_t(celRuns.size() + 8));
-  p.insert(p.end(), header.begin(), header.end());
-  p.push_back(0);
-  p.insert(p.end(), celRuns.begin(), celRuns.end());
-  p.insert(p.end(), after.begin(), after.end());
-  return p;
-}
-
 std::pair<bool, Bytes> UnpackPicture(ByteSpan stream, size_t size) {
   GuardedBuffer out(size);
   const bool ok = UnpackPicture1(test::EncodeLzw1(stream), out.span());
@@ -247,7 +184,7 @@ Bytes PictureRuns() {
 TEST(PictureReorder, RebuildsThePictureFromItsParts) {
   const Bytes before = {0xF0, 5, 0xF6, 1, 2, 3};
   const Bytes after = {0xF1, 9, 0xFF};
-  const Bytes picture = BuildPicture(before, kCel, PictureRuns(), after);
+  const Bytes picture = BuildVgaPicture(before, kCel, PictureRuns(), after);
   const size_t s = kStart + before.size();
 
   // Written out by hand: sizes, cel header, palette, commands, literals, controls.
@@ -291,7 +228,7 @@ TEST(PictureReorder, RoundTripsCelPlacements) {
       {"long_commands", test::NoiseBytes(3000, 8, 0xF0), LiteralRun(test::NoiseBytes(49, 1)), test::NoiseBytes(2000, 9, 0xF0)},
   };
   for (const Case& c : cases) {
-    const Bytes picture = BuildPicture(c.before, kCel, c.runs, c.after);
+    const Bytes picture = BuildVgaPicture(c.before, kCel, c.runs, c.after);
     const auto [ok, bytes] = UnpackPicture(test::ReorderPicture1(picture).value(), picture.size());
     EXPECT_TRUE(ok) << c.name;
     EXPECT_EQ(bytes, picture) << c.name;
@@ -299,7 +236,7 @@ TEST(PictureReorder, RoundTripsCelPlacements) {
 }
 
 TEST(PictureReorder, DamagedStreamsFailInsideTheOutput) {
-  const Bytes picture = BuildPicture({1, 2, 3}, kCel, PictureRuns(), {4, 5});
+  const Bytes picture = BuildVgaPicture({1, 2, 3}, kCel, PictureRuns(), {4, 5});
   const Bytes stream = test::ReorderPicture1(picture).value();
 
   Bytes celBeforeCommands = stream;
