@@ -338,11 +338,10 @@ std::optional<Bytes> EncodeForMethod(int volumeFormat, int method, ByteSpan data
   // Method 0 stores the bytes in every volume format (the later formats store when the packed
   // and unpacked sizes are equal).
   if (method == 0) return Bytes(data.begin(), data.end());
-  if (volumeFormat < 0 || volumeFormat > 2) return std::nullopt;
   switch (DecoderFor(volumeFormat, method, false)) {
     case MethodDecoder::Lzw: return EncodeLzw(data);
     case MethodDecoder::Huffman: return EncodeHuffman(data);
-    default: return std::nullopt;
+    default: return EncodeLaterMethod(volumeFormat, method, data);
   }
 }
 

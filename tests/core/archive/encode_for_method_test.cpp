@@ -15,15 +15,17 @@ struct MethodCase {
   bool encodable;
 };
 
-// What fixture games can be packed with: method 0 stores; LZW and Huffman where the method
-// table names them; nothing yet for the later generations' methods.
+// What fixture games can be packed with: method 0 stores; LZW, Huffman, LZW1, DCL and LZS
+// where the method table names them; the view and picture forms of LZW1 only for a view or a
+// picture (this text is neither).
 TEST(EncodeForMethodTest, PacksWhatTheReaderDecodesForThatMethod) {
   const std::string text = "A picture of a castle, a castle of a picture. A picture of a castle.";
   const Bytes data(text.begin(), text.end());
   const MethodCase cases[] = {
       {0, 0, true},  {0, 1, true},  {0, 2, true},  {1, 0, true},  {1, 1, true},  {1, 3, true},
-      {2, 0, true},  {2, 1, true},  {0, 3, false}, {0, 4, false}, {1, 2, false}, {1, 4, false},
-      {2, 2, false}, {2, 3, false}, {0, 8, false}, {3, 1, false}, {4, 1, false},
+      {2, 0, true},  {2, 1, true},  {0, 3, false}, {0, 4, false}, {1, 2, true},  {1, 4, false},
+      {2, 2, true},  {2, 3, false}, {0, 8, false}, {3, 1, true},  {4, 1, true},  {5, 1, true},
+      {6, 1, false},
   };
   for (const MethodCase& c : cases) {
     SCOPED_TRACE("volume format " + std::to_string(c.volumeFormat) + ", method " + std::to_string(c.method));
