@@ -11,5 +11,6 @@ int VerbInfo(ArgList& args, CliHost& host);
 int VerbList(ArgList& args, CliHost& host);
 int VerbExtract(ArgList& args, CliHost& host);
 int VerbExtractAll(ArgList& args, CliHost& host);
+int VerbRenderPic(ArgList& args, CliHost& host);
 
 }  // namespace kestrane::cli

@@ -1,0 +1,25 @@
+#include "core/pictures/picture_file.h"
+
+namespace kestrane {
+namespace {
+
+constexpr uint8_t kPicHeader = 0x81;  // 0x80 + the Pic type
+
+}  // namespace
+
+std::optional<Bytes> ParsePictureFile(ByteSpan file, const std::string& fileName, Host& host) {
+  if (file.size() < 2 || file[0] != kPicHeader || file[1] != 0) {
+    host.report(MessageKind::Error, "The file your are trying to open, " + fileName +
+                                        ", is not a valid SCI Pic resource, or does not contain a valid header");
+    return std::nullopt;
+  }
+  return Bytes(file.begin() + 2, file.end());
+}
+
+Bytes PictureFileBytes(ByteSpan stream) {
+  Bytes out{kPicHeader, 0x00};
+  out.insert(out.end(), stream.begin(), stream.end());
+  return out;
+}
+
+}  // namespace kestrane
