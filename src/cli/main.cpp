@@ -21,6 +21,7 @@ const Verb kVerbs[] = {
     {"list", VerbList, "list GAME [--json]"},
     {"extract", VerbExtract, "extract GAME TYPE NUMBER [--volume V] [--offset O] [--raw] -o FILE"},
     {"extract-all", VerbExtractAll, "extract-all GAME OUTDIR [--type TYPE]"},
+    {"summary", VerbSummary, "summary (FILE | GAME TYPE NUMBER) [--row N]"},
     {"render-pic", VerbRenderPic, "render-pic (FILE | GAME NUMBER) [--screen visual|priority|control] [--palette N] [--pic-format N] [--format png|bmp|raw] -o OUT"},
 };
 

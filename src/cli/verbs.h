@@ -11,6 +11,7 @@ int VerbInfo(ArgList& args, CliHost& host);
 int VerbList(ArgList& args, CliHost& host);
 int VerbExtract(ArgList& args, CliHost& host);
 int VerbExtractAll(ArgList& args, CliHost& host);
+int VerbSummary(ArgList& args, CliHost& host);
 int VerbRenderPic(ArgList& args, CliHost& host);
 
 }  // namespace kestrane::cli

@@ -1,0 +1,61 @@
+// kestrane-cli summary (FILE | GAME TYPE NUMBER) [--row N]: the lines the explorer's preview
+// shows for the resource, one per output line. A stand-alone FILE is read with the start-up
+// generation unless --row names another row of the generation table.
+#include <iostream>
+
+#include "cli/cli_common.h"
+#include "cli/verbs.h"
+#include "core/archive/resource_types.h"
+#include "core/archive/sci_version.h"
+#include "core/textvocab/summaries.h"
+
+namespace kestrane::cli {
+namespace {
+
+const char* kUsage = "summary (FILE | GAME TYPE NUMBER) [--row N]";
+
+using SummaryFn = std::vector<std::string> (*)(const LoadedResource& resource);
+
+std::vector<std::string> SummariseText(const LoadedResource& r) { return TextSummary(r.data); }
+std::vector<std::string> SummariseMessage(const LoadedResource& r) { return MessageSummary(r.data); }
+std::vector<std::string> SummariseVocab(const LoadedResource& r) {
+  return VocabSummary(r.data, r.number, kSciVersions[size_t(r.formatRow)]);
+}
+
+// One line per resource type that has a summary.
+struct SummaryKind {
+  int type;
+  SummaryFn summarise;
+};
+const SummaryKind kSummaries[] = {
+    {RtText, SummariseText},
+    {RtVocab, SummariseVocab},
+    {RtMessage, SummariseMessage},
+};
+
+}  // namespace
+
+int VerbSummary(ArgList& args, CliHost& host) {
+  const auto rowArg = args.value("--row");
+  const auto pos = args.positional();
+  if (!args.error().empty()) return UsageError(host, args.error(), kUsage);
+  if (pos.size() != 1 && pos.size() != 3) return UsageError(host, "expected FILE or GAME TYPE NUMBER", kUsage);
+  std::optional<long> row;
+  if (rowArg) {
+    row = ParseNumber(*rowArg);
+    if (!row || *row < 0 || *row >= kSciVersionCount)
+      return UsageError(host, "--row must be a generation row from 0 to " + std::to_string(kSciVersionCount - 1),
+                        kUsage);
+  }
+  auto resource = LoadResourceArg(pos, host);
+  if (!resource) return 1;
+  if (row) resource->formatRow = int(*row);
+  for (const auto& kind : kSummaries) {
+    if (kind.type != resource->type) continue;
+    for (const auto& line : kind.summarise(*resource)) std::cout << line << '\n';
+    return 0;
+  }
+  return Fail(host, std::string("no summary for ") + TypeInfo(resource->type).name + " resources");
+}
+
+}  // namespace kestrane::cli
