@@ -9,6 +9,10 @@ namespace {
 
 ReadResult Failed(ReadFailure why) { return ReadResult{std::nullopt, why}; }
 
+// More than any method here can expand one packed byte to (a 12-bit LZW code names at most
+// 4096 bytes).
+constexpr uint64_t kMaxExpansion = 4096;
+
 }  // namespace
 
 ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host) {
@@ -37,9 +41,15 @@ ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host) {
   if (decoder == MethodDecoder::Unrecognised) return Failed(ReadFailure::UnknownMethod);
   if (decoder == MethodDecoder::None) return Failed(ReadFailure::NoDecoder);
 
-  // Stored data is the unpacked size; a packed stream is the packed size.
+  // Stored data is the unpacked size; a packed stream is the packed size. Sizes that the volume
+  // cannot hold, or that no compression method could reach from the packed size, come from a
+  // damaged header and are refused before anything is allocated.
   const size_t length = decoder == MethodDecoder::Stored ? header->unpackedSize : header->packedSize;
-  auto packed = volume.readAt(uint64_t(entry.offset) + header->headerSize, length);
+  const uint64_t start = uint64_t(entry.offset) + header->headerSize;
+  if (start + length > volume.size() ||
+      (decoder != MethodDecoder::Stored && header->unpackedSize > uint64_t(header->packedSize + 1) * kMaxExpansion))
+    return Failed(ReadFailure::DecodeFailed);
+  auto packed = volume.readAt(start, length);
   if (!packed) return Failed(ReadFailure::DecodeFailed);
   auto data = DecodeWith(decoder, *packed, header->unpackedSize, host);
   if (!data) return Failed(ReadFailure::DecodeFailed);

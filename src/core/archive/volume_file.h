@@ -18,6 +18,12 @@ class VolumeFile {
   VolumeFile& operator=(const VolumeFile&) = delete;
 
   bool isOpen() const { return m_file != nullptr; }
+  // The file's length in bytes (0 when it is not open).
+  uint64_t size() {
+    if (!m_file || std::fseek(m_file, 0, SEEK_END) != 0) return 0;
+    const long end = std::ftell(m_file);
+    return end < 0 ? 0 : uint64_t(end);
+  }
   // Reads exactly n bytes at offset into out; false when the file ends first.
   bool readAt(uint64_t offset, uint8_t* out, size_t n) {
     if (!m_file || std::fseek(m_file, long(offset), SEEK_SET) != 0) return false;
