@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/archive/picture_reorder.h"
+#include "core/archive/resource_reader.h"
 #include "core/archive/view_reorder.h"
 #include "support/encoders.h"
 #include "support/guarded_buffer.h"
+#include "support/recording_host.h"
 #include "support/sample_data.h"
 #include "support/vga_samples.h"
 
@@ -264,6 +266,27 @@ TEST(PictureReorder, GarbageStaysInsideTheOutput) {
     SetLe16(&stream[2], uint32_t(kStart + seed));  // cel position
     UnpackPicture(stream, 2000);
   }
+}
+
+// ---- as the resource reader runs them ----
+
+TEST(Reorder, SciOneMethodsThreeAndFourRebuildViewsAndPictures) {
+  const Bytes view = BuildVgaView({{false, {{kCel, SampleRuns(5)}}}, {true, {}}}, 7, test::NoiseBytes(64, 1));
+  const Bytes picture = BuildVgaPicture({0xF0, 2}, kCel, PictureRuns(), {0xFF});
+  test::RecordingHost host;
+  struct Case {
+    int method;
+    const Bytes& data;
+  };
+  for (const Case& c : {Case{3, view}, Case{4, picture}}) {
+    const auto packed = test::EncodeForMethod(2, c.method, c.data);
+    ASSERT_TRUE(packed.has_value()) << c.method;
+    EXPECT_EQ(DecodeWith(DecoderFor(2, c.method, false), *packed, c.data.size(), host), c.data) << c.method;
+    // A stream that stops short is a failed read, not a half-built resource.
+    const Bytes shortened(packed->begin(), packed->end() - 4);
+    EXPECT_EQ(DecodeWith(DecoderFor(2, c.method, false), shortened, c.data.size(), host), std::nullopt) << c.method;
+  }
+  EXPECT_TRUE(host.reports.empty());
 }
 
 }  // namespace
