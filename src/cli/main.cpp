@@ -21,6 +21,9 @@ const Verb kVerbs[] = {
     {"list", VerbList, "list GAME [--json]"},
     {"extract", VerbExtract, "extract GAME TYPE NUMBER [--volume V] [--offset O] [--raw] -o FILE"},
     {"extract-all", VerbExtractAll, "extract-all GAME OUTDIR [--type TYPE]"},
+    {"dump", VerbDump, "dump (FILE | GAME TYPE NUMBER) [--format N]"},
+    {"pack", VerbPack, "pack MODEL.json [--format N] -o FILE"},
+    {"export-view", VerbExportView, "export-view (FILE | GAME NUMBER) [--loop N] [--format N] -o OUT.png"},
     {"summary", VerbSummary, "summary (FILE | GAME TYPE NUMBER) [--row N]"},
     {"render-pic", VerbRenderPic, "render-pic (FILE | GAME NUMBER) [--screen visual|priority|control] [--palette N] [--pic-format N] [--format png|bmp|raw] -o OUT"},
 };

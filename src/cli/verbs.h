@@ -11,6 +11,9 @@ int VerbInfo(ArgList& args, CliHost& host);
 int VerbList(ArgList& args, CliHost& host);
 int VerbExtract(ArgList& args, CliHost& host);
 int VerbExtractAll(ArgList& args, CliHost& host);
+int VerbDump(ArgList& args, CliHost& host);
+int VerbPack(ArgList& args, CliHost& host);
+int VerbExportView(ArgList& args, CliHost& host);
 int VerbSummary(ArgList& args, CliHost& host);
 int VerbRenderPic(ArgList& args, CliHost& host);
 

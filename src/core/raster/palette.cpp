@@ -118,12 +118,14 @@ void WriteClassicPalette(Bytes& out, const PaletteModel& palette, uint8_t transp
   for (const PaletteEntry& e : palette.entries) out.insert(out.end(), {e.used, e.red, e.green, e.blue});
 }
 
-Bytes DefaultPaletteBlock() {
+Bytes ClassicPaletteBlock(const PaletteModel& palette) {
   Bytes out;
   for (int i = 0; i < 256; ++i) out.push_back(uint8_t(i));
   out.insert(out.end(), 4, 0);
-  for (const PaletteEntry& e : DefaultEntries()) out.insert(out.end(), {e.used, e.red, e.green, e.blue});
+  for (const PaletteEntry& e : palette.entries) out.insert(out.end(), {e.used, e.red, e.green, e.blue});
   return out;
 }
+
+Bytes DefaultPaletteBlock() { return ClassicPaletteBlock(DefaultPalette()); }
 
 }  // namespace kestrane

@@ -58,8 +58,11 @@ std::optional<PaletteModel> ReadExtendedPalette(ByteSpan block);
 // the 256 entries as they are.
 void WriteClassicPalette(Bytes& out, const PaletteModel& palette, uint8_t transparent);
 
-// The 1284-byte block used where a block is needed and none exists: the bytes 0..255, four
-// zero bytes, then the default entries.
+// A palette as a stand-alone 1284-byte block (a palette resource): the bytes 0..255, four
+// zero bytes, then the 256 entries.
+Bytes ClassicPaletteBlock(const PaletteModel& palette);
+
+// The block used where a block is needed and none exists: ClassicPaletteBlock of the default.
 Bytes DefaultPaletteBlock();
 
 }  // namespace kestrane

@@ -1,0 +1,265 @@
+#include "cli/raster_json.h"
+
+#include <QJsonArray>
+#include <algorithm>
+#include <cctype>
+
+#include "cli/cli_args.h"
+#include "core/archive/resource_types.h"
+#include "core/archive/sci_version.h"
+
+namespace kestrane::cli {
+
+namespace {
+
+QString Hex(ByteSpan bytes) {
+  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())).toHex());
+}
+
+QJsonValue PaletteValue(const std::optional<PaletteModel>& palette) {
+  if (!palette) return QJsonValue::Null;
+  QJsonArray entries;
+  for (const PaletteEntry& e : palette->entries) entries.append(QJsonArray{e.used, e.red, e.green, e.blue});
+  return QJsonObject{{"embedded", palette->embedded}, {"entries", entries}};
+}
+
+// Reads fields of one JSON object; the first problem met is kept in `error` (prefixed with
+// the path of the object), later reads return zeros.
+class Fields {
+ public:
+  Fields(const QJsonObject& json, std::string path, std::string& error) : m_json(json), m_path(std::move(path)), m_error(error) {}
+
+  bool ok() const { return m_error.empty(); }
+
+  // A whole number within [lo, hi].
+  long number(const char* name, long lo, long hi) {
+    const QJsonValue v = m_json.value(name);
+    const double d = v.toDouble(-1e18);
+    if (!v.isDouble() || d != double(long(d)) || d < lo || d > hi) {
+      fail(name, "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+      return 0;
+    }
+    return long(d);
+  }
+
+  bool boolean(const char* name) {
+    const QJsonValue v = m_json.value(name);
+    if (!v.isBool()) fail(name, "must be true or false");
+    return v.toBool();
+  }
+
+  // `count` bytes given as hex, none above `maxValue`.
+  Bytes pixels(size_t count, uint8_t maxValue = 255) {
+    const QJsonValue v = m_json.value("pixels");
+    const QByteArray text = v.toString().toLatin1();
+    const QByteArray raw = QByteArray::fromHex(text);
+    const bool hex = std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(uchar(c)); });
+    if (!v.isString() || !hex || size_t(text.size()) != 2 * count || size_t(raw.size()) != count) {
+      fail("pixels", "must be a hex string of " + std::to_string(count) + " bytes");
+      return Bytes(count, 0);
+    }
+    Bytes out(raw.begin(), raw.end());
+    if (std::any_of(out.begin(), out.end(), [&](uint8_t b) { return b > maxValue; }))
+      fail("pixels", "must hold values from 0 to " + std::to_string(maxValue));
+    return out;
+  }
+
+  QJsonArray array(const char* name) {
+    const QJsonValue v = m_json.value(name);
+    if (!v.isArray()) fail(name, "must be an array");
+    return v.toArray();
+  }
+
+  const QJsonObject& json() const { return m_json; }
+  const std::string& path() const { return m_path; }
+  std::string& error() { return m_error; }
+
+  void fail(const std::string& name, const std::string& why) {
+    if (m_error.empty()) m_error = m_path + name + " " + why;
+  }
+
+ private:
+  QJsonObject m_json;
+  std::string m_path;
+  std::string& m_error;
+};
+
+// The objects of an array, each with its own path "name[i].".
+template <typename Fn>
+void EachObject(Fields& parent, const char* name, Fn&& fn) {
+  const QJsonArray items = parent.array(name);
+  for (qsizetype i = 0; i < items.size() && parent.ok(); ++i) {
+    const std::string element = std::string(name) + "[" + std::to_string(i) + "]";
+    if (!items[i].isObject()) {
+      parent.fail(element, "must be an object");
+      return;
+    }
+    Fields item(items[i].toObject(), parent.path() + element + ".", parent.error());
+    fn(item);
+  }
+}
+
+std::optional<PaletteModel> ReadPalette(Fields& f) {
+  PaletteModel p = DefaultPalette();
+  p.embedded = f.boolean("embedded");
+  const QJsonArray entries = f.array("entries");
+  if (f.ok() && entries.size() != 256) f.fail("entries", "must hold 256 entries");
+  for (qsizetype i = 0; i < entries.size() && f.ok(); ++i) {
+    const QJsonArray e = entries[i].toArray();
+    bool good = e.size() == 4;
+    uint8_t v[4] = {};
+    for (qsizetype k = 0; good && k < 4; ++k) {
+      const double d = e[k].toDouble(-1);
+      good = e[k].isDouble() && d >= 0 && d <= 255 && d == double(int(d));
+      v[k] = uint8_t(d);
+    }
+    if (!good) f.fail("entries[" + std::to_string(i) + "]", "must be [used, red, green, blue] of bytes");
+    p.entries[size_t(i)] = {v[0], v[1], v[2], v[3]};
+  }
+  if (!f.ok()) return std::nullopt;
+  FinishPalette(p);
+  return p;
+}
+
+}  // namespace
+
+int FormatFor(int type, int row) {
+  const SciVersion& v = kSciVersions[size_t(row)];
+  switch (type) {
+    case RtView: return v.viewFormat;
+    case RtCursor: return v.cursorFormat;
+    case RtPalette: return v.paletteFormat == kUnused ? 1 : v.paletteFormat;
+    default: return 0;
+  }
+}
+
+std::optional<int> ParseFormat(const std::string& text) {
+  const auto n = ParseNumber(text);
+  if (!n || *n < 0 || *n > 255) return std::nullopt;
+  return int(*n);
+}
+
+QJsonObject ViewToJson(const ViewModel& view, int format) {
+  QJsonArray loops;
+  for (int i = 0; i < view.loopCount(); ++i) {
+    const ViewLoop* loop = FindLoop(view, i);
+    if (!loop) continue;
+    QJsonArray cels;
+    for (const ViewCel& c : loop->cels) {
+      cels.append(QJsonObject{{"width", c.width}, {"height", c.height}, {"xShift", c.xShift}, {"yShift", c.yShift},
+                              {"transparent", c.transparent}, {"extra", c.extra}, {"pixels", Hex(c.pixels)}});
+    }
+    loops.append(QJsonObject{{"index", loop->index},
+                             {"mirrorOf", loop->mirrorOf ? QJsonValue(*loop->mirrorOf) : QJsonValue(QJsonValue::Null)},
+                             {"cels", cels}});
+  }
+  return QJsonObject{{"type", "view"},
+                     {"format", format},
+                     {"loopCount", view.loopCount()},
+                     {"nativeWidth", view.nativeWidth},
+                     {"nativeHeight", view.nativeHeight},
+                     {"palette", PaletteValue(view.palette)},
+                     {"loops", loops}};
+}
+
+QJsonObject FontToJson(const FontModel& font) {
+  QJsonArray chars;
+  for (const FontChar& ch : font.chars)
+    chars.append(QJsonObject{{"index", ch.charIndex}, {"width", ch.width}, {"height", ch.height}, {"pixels", Hex(ch.pixels)}});
+  return QJsonObject{{"type", "font"},
+                     {"fontWord", font.fontWord},
+                     {"charCount", font.charCount},
+                     {"lineHeight", font.lineHeight},
+                     {"chars", chars}};
+}
+
+QJsonObject CursorToJson(const CursorModel& cursor, int format) {
+  return QJsonObject{{"type", "cursor"}, {"format", format},         {"hotX", cursor.hotX},
+                     {"hotY", cursor.hotY}, {"centred", cursor.centred}, {"width", kCursorSize},
+                     {"height", kCursorSize}, {"pixels", Hex(cursor.pixels)}};
+}
+
+QJsonObject PaletteToJson(const PaletteModel& palette, int format) {
+  QJsonObject json = PaletteValue(palette).toObject();
+  json.insert("type", "palette");
+  json.insert("format", format);
+  return json;
+}
+
+std::optional<ViewModel> ViewFromJson(const QJsonObject& json, std::string& error) {
+  Fields f(json, "", error);
+  ViewModel view;
+  const long loopCount = f.number("loopCount", 0, 255);
+  view.nativeWidth = int16_t(f.number("nativeWidth", -32768, 32767));
+  view.nativeHeight = int16_t(f.number("nativeHeight", -32768, 32767));
+  const QJsonValue palette = json.value("palette");
+  if (palette.isObject()) {
+    Fields pf(palette.toObject(), "palette.", error);
+    view.palette = ReadPalette(pf);
+  } else if (!palette.isNull()) {
+    f.fail("palette", "must be null or an object");
+  }
+  EachObject(f, "loops", [&](Fields& lf) {
+    ViewLoop& loop = view.loops.emplace_back();
+    loop.index = uint16_t(lf.number("index", 0, loopCount - 1));
+    const QJsonValue mirror = lf.json().value("mirrorOf");
+    if (!mirror.isNull()) loop.mirrorOf = uint16_t(lf.number("mirrorOf", 0, loopCount - 1));
+    EachObject(lf, "cels", [&](Fields& cf) {
+      ViewCel& cel = loop.cels.emplace_back();
+      cel.loopIndex = loop.index;
+      cel.celIndex = uint16_t(loop.cels.size() - 1);
+      cel.width = uint16_t(cf.number("width", 0, 65535));
+      cel.height = uint16_t(cf.number("height", 0, 65535));
+      cel.xShift = int16_t(cf.number("xShift", -32768, 32767));
+      cel.yShift = int16_t(cf.number("yShift", -32768, 32767));
+      cel.transparent = uint8_t(cf.number("transparent", 0, 255));
+      cel.extra = uint8_t(cf.number("extra", 0, 255));
+      if (cf.ok()) cel.pixels = cf.pixels(size_t(cel.width) * cel.height);
+    });
+    if (loop.mirrorOf && !loop.cels.empty()) lf.fail("cels", "must be empty in a mirror loop");
+  });
+  if (f.ok() && long(view.loops.size()) != loopCount) f.fail("loops", "must hold loopCount loops");
+  if (!f.ok()) return std::nullopt;
+  return view;
+}
+
+std::optional<FontModel> FontFromJson(const QJsonObject& json, std::string& error) {
+  Fields f(json, "", error);
+  FontModel font;
+  font.fontWord = uint16_t(f.number("fontWord", 0, 65535));
+  font.charCount = uint16_t(f.number("charCount", 0, 65535));
+  font.lineHeight = uint16_t(f.number("lineHeight", 0, 65535));
+  EachObject(f, "chars", [&](Fields& cf) {
+    FontChar ch;
+    ch.charIndex = uint16_t(cf.number("index", 0, long(font.charCount) - 1));
+    ch.width = uint8_t(cf.number("width", 0, 255));
+    ch.height = uint8_t(cf.number("height", 0, 255));
+    if (cf.ok()) ch.pixels = cf.pixels(size_t(ch.width) * ch.height, 1);
+    font.chars.push_back(std::move(ch));
+  });
+  if (!f.ok()) return std::nullopt;
+  return font;
+}
+
+std::optional<CursorModel> CursorFromJson(const QJsonObject& json, std::string& error) {
+  Fields f(json, "", error);
+  CursorModel cursor;
+  cursor.hotX = uint16_t(f.number("hotX", 0, 65535));
+  cursor.hotY = uint16_t(f.number("hotY", 0, 65535));
+  cursor.centred = uint16_t(f.number("centred", 0, 65535));
+  f.number("width", kCursorSize, kCursorSize);
+  f.number("height", kCursorSize, kCursorSize);
+  if (f.ok()) {
+    const Bytes px = f.pixels(cursor.pixels.size(), 3);
+    std::copy(px.begin(), px.end(), cursor.pixels.begin());
+  }
+  if (!f.ok()) return std::nullopt;
+  return cursor;
+}
+
+std::optional<PaletteModel> PaletteFromJson(const QJsonObject& json, std::string& error) {
+  Fields f(json, "", error);
+  return ReadPalette(f);
+}
+
+}  // namespace kestrane::cli
