@@ -35,13 +35,13 @@ Bytes BuildDemoPicture() {
   b.line({{0, 0}, {60, 30}}).line({{319, 0}, {260, 30}});
   b.line({{0, 189}, {60, 120}}).line({{319, 189}, {260, 120}});
   b.polygon({{120, 50}, {200, 50}, {200, 95}, {120, 95}});
-  b.shortLine({{272, 140}, {272, 70}, {300, 52}, {300, 158}, {272, 140}});
+  b.shortLine({{280, 140}, {280, 76}, {304, 62}, {304, 160}, {280, 140}});
 
   b.priorityOff();
   b.visual(kCyanDither).fill({{160, 40}});
   b.visual(kDarkGrey).fill({{160, 10}});
   b.visual(kLightGrey).fill({{20, 90}, {265, 90}});
-  b.visual(kBrown).fill({{285, 100}});
+  b.visual(kBrown).fill({{292, 100}});
   b.visual(kBrownDither).fill({{160, 160}});
   b.visual(kWhiteBlue).fill({{130, 60}});
 

@@ -1,5 +1,7 @@
 #include "core/pictures/picture_file.h"
 
+#include <algorithm>
+
 namespace kestrane {
 namespace {
 
@@ -17,8 +19,9 @@ std::optional<Bytes> ParsePictureFile(ByteSpan file, const std::string& fileName
 }
 
 Bytes PictureFileBytes(ByteSpan stream) {
-  Bytes out{kPicHeader, 0x00};
-  out.insert(out.end(), stream.begin(), stream.end());
+  Bytes out(stream.size() + 2);
+  out[0] = kPicHeader;
+  std::copy(stream.begin(), stream.end(), out.begin() + 2);
   return out;
 }
 
