@@ -157,8 +157,8 @@ TEST(ArchiveCli, FailuresGiveTheMessageAndStatusOne) {
     SCOPED_TRACE(c.args[0]);
     auto run = test::RunCli(c.args, dir.path());
     EXPECT_EQ(run.status, 1);
-    if (!c.err.empty()) EXPECT_EQ(run.err, c.err);
-    else EXPECT_NE(run.err.find("error: "), std::string::npos);
+    // The message comes first; a usage text may follow it.
+    EXPECT_EQ(run.err.substr(0, c.err.empty() ? 7 : c.err.size()), c.err.empty() ? "error: " : c.err);
   }
 }
 
