@@ -7,6 +7,7 @@
 
 #include "core/archive/map_loader.h"
 #include "core/archive/version_detect.h"
+#include "core/archive/write_journal.h"
 
 namespace kestrane {
 
@@ -60,6 +61,7 @@ bool Game::LoadGame(const std::string& path) {
     host.report(MessageKind::Error, "Game path too long!");
     return false;
   }
+  RecoverInterruptedWrites(path, host);
   m_path = path;
   while (m_path.size() > 1 && m_path.back() == '/') m_path.pop_back();
   flags = 0;

@@ -1,0 +1,217 @@
+// Rebuilding: how a kill or a full disk can never leave a game that opens worse than before.
+//
+// 1. Everything is read first: the map once, and for each first record of a resource its
+//    volume entry (identifier, stored length, the bytes that follow) with one read. The new
+//    volume and map are built in memory; the old files are only read.
+// 2. "respak.tmp" and "resmap.tmp" are written in the game folder and flushed. A kill or a
+//    failure up to here leaves the old files untouched; the next load deletes the temporary
+//    files (and a failure deletes them at once).
+// 3. Commit point: the journal "kestrane.journal" appears atomically (written as
+//    "kestrane-journal.tmp", flushed, renamed, folder flushed). It lists: rename respak.tmp to
+//    resource.001, rename resmap.tmp to resource.map (each under the existing file's name,
+//    whatever its case), delete every other old volume the map named.
+// 4. The list is run, the folder flushed and the journal deleted. Every step can run twice: a
+//    rename whose source is gone is done, a delete of a missing file is done.
+// 5. Every game load first runs the recovery (RecoverInterruptedWrites): a journal present
+//    means the temporary files are complete, so the list is run again to the end. So the map
+//    the loader reads is always either the old map with all old volumes or the new map with
+//    the new resource.001.
+#include "core/archive/rebuild.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "core/archive/map_records.h"
+#include "core/archive/resource_types.h"
+#include "core/archive/safe_file.h"
+#include "core/archive/volume_file.h"
+#include "core/archive/write_journal.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr uint32_t kMaxOffset = 0x3FFFFFF;
+constexpr int kNewVolume = 1;
+
+std::string VolumeName(int volume) {
+  char name[32];
+  std::snprintf(name, sizeof name, "resource.%03d", volume);
+  return name;
+}
+
+// The old volumes, opened once each, and the sum of their sizes.
+class OldVolumes {
+ public:
+  explicit OldVolumes(const Game& game) : m_game(game) {}
+
+  // The open volume, or null after reporting "Unable to open file %s!".
+  VolumeFile* open(int volume) {
+    auto it = m_open.find(volume);
+    if (it != m_open.end()) return it->second.get();
+    const auto path = m_game.GameFile(VolumeName(volume));
+    auto file = std::make_unique<VolumeFile>(path);
+    if (!file->isOpen()) {
+      m_game.host().report(MessageKind::Error, "Unable to open file " + path.string() + "!");
+      return nullptr;
+    }
+    m_total += file->size();
+    m_paths[volume] = path;
+    return m_open.emplace(volume, std::move(file)).first->second.get();
+  }
+  uint64_t total() const { return m_total; }
+  const std::map<int, std::filesystem::path>& paths() const { return m_paths; }
+
+ private:
+  const Game& m_game;
+  std::map<int, std::unique_ptr<VolumeFile>> m_open;
+  std::map<int, std::filesystem::path> m_paths;
+  uint64_t m_total = 0;
+};
+
+// The new volume and map being built.
+struct NewFiles {
+  Bytes volume;
+  Bytes map;
+};
+
+// Copies one volume entry: identifier word, stored length L and the L bytes after it. A stored
+// length that runs past the end of the volume is copied as stated, the missing bytes as zeros.
+bool CopyEntry(const Game& game, VolumeFile& volume, const MapRecord& record, NewFiles& out) {
+  uint8_t head[4];
+  if (!volume.readAt(record.location.offset, head, sizeof head)) {
+    game.host().report(MessageKind::Error, "Could not locate resource " +
+                                               ResourceName(IdentifierType(record.id), IdentifierNumber(record.id)) +
+                                               " in " + VolumeName(record.location.volume) + "!");
+    return false;
+  }
+  const uint16_t stored = Le16(head + 2);
+  const uint64_t offset = out.volume.size();
+  if (offset > kMaxOffset) {
+    game.host().report(MessageKind::Error, "Unable to rebuild! The new resource.001 would be larger than 64 MB.");
+    return false;
+  }
+  const uint64_t start = uint64_t(record.location.offset) + 4;
+  const uint64_t available = std::min<uint64_t>(stored, volume.size() > start ? volume.size() - start : 0);
+  out.volume.insert(out.volume.end(), head, head + 4);
+  const size_t dataAt = out.volume.size();
+  out.volume.resize(dataAt + stored, 0);
+  if (available > 0 && !volume.readAt(start, out.volume.data() + dataAt, size_t(available))) return false;
+  PutLe16(out.map, Le16(head));
+  PutLe32(out.map, PackLocation(kNewVolume, uint32_t(offset)));
+  return true;
+}
+
+std::string Grouped(uint64_t value) {
+  std::string digits = std::to_string(value);
+  for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(size_t(i), ",");
+  return digits;
+}
+
+PieSegment Segment(int start, int end, int sweep) { return PieSegment{start, end, sweep}; }
+
+// Fills the dialog's figures from the two sizes.
+RebuildResult Figures(uint64_t oldTotal, uint64_t newSize, int gaugeMaximum) {
+  RebuildResult r;
+  r.oldTotal = oldTotal;
+  r.newSize = newSize;
+  r.freed = int64_t(oldTotal) - int64_t(newSize);
+  // An empty game frees nothing: its pie is all new size.
+  const int angle = oldTotal == 0 ? 360 : std::min(360, int(double(newSize) / double(oldTotal) * 360.0));
+  r.pie1 = r.pie3 = Segment(0, angle, angle);
+  r.pie2 = r.pie4 = Segment(angle, 0, 360 - angle);
+  r.label2 = BytesLabel(int64_t(newSize));
+  r.label3 = KilobytesLabel(int64_t(newSize));
+  r.label5 = BytesLabel(r.freed);
+  r.label4 = KilobytesLabel(r.freed);
+  r.status = "Rebuilding Resources...Done!";
+  r.gaugeMaximum = gaugeMaximum;
+  return r;
+}
+
+void RemoveTemporaries(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::remove(folder / kRebuildVolumeTemp, ec);
+  std::filesystem::remove(folder / kRebuildMapTemp, ec);
+}
+
+// Writes both temporary files; on failure neither is left behind.
+bool WriteTemporaries(const std::filesystem::path& folder, const NewFiles& files, Host& host) {
+  if (WriteNewFile(folder / kRebuildVolumeTemp, files.volume, host) &&
+      WriteNewFile(folder / kRebuildMapTemp, files.map, host))
+    return true;
+  RemoveTemporaries(folder);
+  return false;
+}
+
+}  // namespace
+
+std::string BytesLabel(int64_t bytes) {
+  return (bytes < 0 ? "-" : "") + Grouped(uint64_t(bytes < 0 ? -bytes : bytes)) + " bytes";
+}
+
+std::string KilobytesLabel(int64_t bytes) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f KB", double(bytes) / 1024.0);
+  return text;
+}
+
+std::optional<RebuildResult> RebuildResources(Game& game, const RebuildProgress& progress) {
+  Host& host = game.host();
+  if (game.version().volumeFormat != 0) {
+    host.report(MessageKind::Message, "Sorry! Unimplemented!");
+    return std::nullopt;
+  }
+  const int selectedType = game.catalogue().selectedType;
+  const auto mapPath = game.GameFile("resource.map");
+  const auto map = ReadWholeFile(mapPath);
+  if (!map) {
+    host.report(MessageKind::Error, "Unable to open file " + mapPath.string() + "!");
+    return std::nullopt;
+  }
+  if (map->size() <= 5) {
+    host.report(MessageKind::Error, "Invalid resource.map file! File too small!");
+    return std::nullopt;
+  }
+
+  const int maximum = int(map->size() / kMapRecordSize);
+  if (progress) progress(0, maximum);
+  OldVolumes old(game);
+  NewFiles files;
+  auto seen = std::make_unique<std::bitset<65536>>();
+  int done = 0;
+  for (const auto& record : ReadMapRecords(*map)) {
+    // Only the first record of each resource survives: after an add, the newest version.
+    if (!seen->test(record.id)) {
+      seen->set(record.id);
+      VolumeFile* volume = old.open(record.location.volume);
+      if (!volume || !CopyEntry(game, *volume, record, files)) return std::nullopt;
+    }
+    if (progress) progress(++done, maximum);
+  }
+  for (int i = 0; i < 6; ++i) files.map.push_back(0xFF);
+
+  const auto folder = mapPath.parent_path();
+  if (!WriteTemporaries(folder, files, host)) return std::nullopt;
+  const std::string newVolumeName = game.GameFile(VolumeName(kNewVolume)).filename().string();
+  std::vector<JournalAction> actions{RenameAction(kRebuildVolumeTemp, newVolumeName),
+                                     RenameAction(kRebuildMapTemp, mapPath.filename().string())};
+  for (const auto& [number, path] : old.paths()) {
+    if (path.filename() != newVolumeName) actions.push_back(DeleteAction(path.filename().string()));
+  }
+  if (!CommitAndRun(folder, actions, host)) {
+    // Not committed: the old files stand and the new ones go. Committed: the next load ends it.
+    if (!JournalPresent(folder)) RemoveTemporaries(folder);
+    return std::nullopt;
+  }
+
+  RebuildResult result = Figures(old.total(), files.volume.size(), maximum);
+  if (progress) progress(maximum, maximum);
+  if (game.LoadGame(game.GamePath())) game.catalogue().selectedType = selectedType;
+  return result;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,240 @@
+#include "core/archive/resource_writer.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/archive/map_loader.h"
+#include "core/archive/map_records.h"
+#include "core/archive/resource_reader.h"
+#include "core/archive/resource_types.h"
+#include "core/archive/safe_file.h"
+#include "core/archive/write_journal.h"
+#include "core/archive/resource_dialog_rules.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr uint32_t kMaxOffset = 0x3FFFFFF;  // the location word's 26 offset bits
+
+struct MapFile {
+  std::filesystem::path path;
+  Bytes bytes;
+};
+
+std::string VolumeName(int volume) {
+  char name[32];
+  std::snprintf(name, sizeof name, "resource.%03d", volume);
+  return name;
+}
+
+bool Unimplemented(const Game& game) {
+  if (game.version().volumeFormat == 0) return false;
+  game.host().report(MessageKind::Message, "Sorry! Unimplemented!");
+  return true;
+}
+
+// Reads "resource.map" whole, as the writers open it: missing or too small is reported.
+std::optional<MapFile> OpenMap(const Game& game) {
+  MapFile map{game.GameFile("resource.map"), {}};
+  auto bytes = ReadWholeFile(map.path);
+  if (!bytes) {
+    game.host().report(MessageKind::Error, "Unable to open file " + map.path.string() + "!");
+    return std::nullopt;
+  }
+  if (bytes->size() <= 5) {
+    game.host().report(MessageKind::Error, "Invalid resource.map file! File too small!");
+    return std::nullopt;
+  }
+  map.bytes = std::move(*bytes);
+  return map;
+}
+
+// The map with a new first record for (id, package, offset); every older record keeps the
+// location it had. Nothing when no location form can name them all.
+std::optional<Bytes> MapWithNewRecord(ByteSpan oldMap, uint16_t id, int package, uint32_t offset) {
+  std::vector<MapRecord> records = ReadMapRecords(oldMap);
+  for (auto& r : records) r.position += kMapRecordSize;
+  records.insert(records.begin(), MapRecord{0, id, Location{package, offset}});
+  Bytes map(kMapRecordSize);
+  SetLe16(map.data(), id);
+  map.insert(map.end(), oldMap.begin(), oldMap.end());
+  if (!EncodeLocations(map, records)) return std::nullopt;
+  return map;
+}
+
+// The volume entry AddResource appends: identifier, stored length, unpacked size, method 0.
+Bytes StoredEntry(uint16_t id, ByteSpan data) {
+  Bytes entry;
+  entry.reserve(data.size() + 8);
+  PutLe16(entry, id);
+  PutLe16(entry, uint32_t(data.size() + 4));
+  PutLe16(entry, uint32_t(data.size()));
+  PutLe16(entry, 0);
+  entry.insert(entry.end(), data.begin(), data.end());
+  return entry;
+}
+
+// Reports a value the Add Resource dialog would not have let through.
+bool ArgumentsValid(const Game& game, ByteSpan data, int type, int number, int package) {
+  Host& host = game.host();
+  if (type < 0 || type >= kMapTypeCount) {
+    host.report(MessageKind::Error, "Sorry! Unimplemented!");
+    return false;
+  }
+  if (number < 0 || number > 999) {
+    host.report(MessageKind::Error, kAddNumberMessage);
+    return false;
+  }
+  if (package < 1 || package > 63) {
+    host.report(MessageKind::Error, kAddPackageMessage);
+    return false;
+  }
+  if (data.size() >= kMaxWritableLength) {
+    host.report(MessageKind::Error, "Unable to add " + ResourceName(type, number) + "! A resource must be smaller than " +
+                                        std::to_string(kMaxWritableLength) + " bytes.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ResourceEntry* AddResource(Game& game, ByteSpan data, int type, int number, int package) {
+  Host& host = game.host();
+  if (Unimplemented(game)) return nullptr;
+  auto map = OpenMap(game);
+  if (!map || !ArgumentsValid(game, data, type, number, package)) return nullptr;
+
+  const auto volumePath = game.GameFile(VolumeName(package));
+  const auto volumeSize = FileSize(volumePath);
+  if (!volumeSize) {
+    host.report(MessageKind::Error, "Unable to open file " + volumePath.string() + "!");
+    return nullptr;
+  }
+  const uint16_t id = PackIdentifier(type, number);
+  // Checked before anything is written: the location word must be able to name the new entry.
+  if (*volumeSize > kMaxOffset || !MapWithNewRecord(map->bytes, id, package, uint32_t(*volumeSize))) {
+    host.report(MessageKind::Error, "Unable to add " + ResourceName(type, number) + "! The resource package " +
+                                        volumePath.string() + " is full.");
+    return nullptr;
+  }
+
+  uint64_t offset = 0;
+  if (!AppendToFile(volumePath, StoredEntry(id, data), offset, host)) return nullptr;
+  auto newMap = MapWithNewRecord(map->bytes, id, package, uint32_t(offset));
+  bool renamed = false;
+  if (offset > kMaxOffset || !newMap || !ReplaceFile(map->path, *newMap, host, &renamed)) {
+    // Once the new map is in place it names the appended entry, which must then stay.
+    if (!renamed) CutBack(volumePath, offset);
+    return nullptr;
+  }
+
+  ResourceCatalogue& cat = game.catalogue();
+  ResourceEntry* entry = cat.InsertEntry(cat.LastEntryOfType(type), type, package, number, uint32_t(offset));
+  if (!entry) {
+    host.report(MessageKind::Error, kTooManyEntriesMessage);
+    return nullptr;
+  }
+  entry->packedSize = entry->unpackedSize = uint32_t(data.size());
+  entry->method = 0;
+  return entry;
+}
+
+std::optional<MapEntryLocation> FindMapEntry(const Game& game, const ResourceEntry& entry) {
+  auto map = OpenMap(game);
+  if (!map) return std::nullopt;
+  for (const auto& r : ReadMapRecords(map->bytes)) {
+    if (IdentifierNumber(r.id) == entry.number && IdentifierType(r.id) == entry.type &&
+        r.location.volume == entry.volume && r.location.offset == entry.offset)
+      return MapEntryLocation{map->path, std::move(map->bytes), r.position};
+  }
+  game.host().report(MessageKind::Error, "Could not locate resource " + ResourceName(entry.type, entry.number) +
+                                             " in the resource.map!");
+  return std::nullopt;
+}
+
+bool RemoveResource(Game& game, ResourceEntry& entry) {
+  auto found = FindMapEntry(game, entry);
+  if (!found) return false;
+  Bytes& map = found->map;
+  const size_t pos = found->position;
+
+  // Everything behind the record moves up; the length stays, so the last six bytes repeat.
+  std::vector<MapRecord> records = ReadMapRecords(map);
+  std::memmove(&map[pos], &map[pos + kMapRecordSize], map.size() - pos - kMapRecordSize);
+  std::vector<MapRecord> kept;
+  for (auto r : records) {
+    if (r.position == pos) continue;
+    if (r.position > pos) r.position -= kMapRecordSize;
+    kept.push_back(r);
+  }
+  // Taking a record out can change which location form the loader sees; keep every location.
+  if (!EncodeLocations(map, kept) || !ReplaceFile(found->mapPath, map, game.host())) return false;
+  game.catalogue().UnlinkEntry(&entry);
+  return true;
+}
+
+ResourceEntry* RenumberResource(Game& game, const ResourceEntry& entry, int newType, int newNumber) {
+  Host& host = game.host();
+  if (Unimplemented(game)) return nullptr;
+  if (newNumber < 0 || newNumber > 999) {
+    host.report(MessageKind::Message, kPropertiesNumberMessage);
+    return nullptr;
+  }
+  if (newType < 0 || newType >= kMapTypeCount) {
+    host.report(MessageKind::Error, "Sorry! Unimplemented!");
+    return nullptr;
+  }
+  auto found = FindMapEntry(game, entry);
+  if (!found) return nullptr;
+  const int volume = entry.volume;
+  const auto volumePath = game.GameFile(VolumeName(volume));
+  const auto volumeSize = FileSize(volumePath);
+  if (!volumeSize) {
+    host.report(MessageKind::Error, "Unable to open file " + volumePath.string() + "!");
+    return nullptr;
+  }
+  if (entry.offset + 2 > *volumeSize) {
+    host.report(MessageKind::Error, "Could not locate resource " + ResourceName(entry.type, entry.number) + " in " +
+                                        volumePath.string() + "!");
+    return nullptr;
+  }
+
+  // Low byte, then type * 8 + the number's bits 8..10.
+  const uint16_t id = PackIdentifier(newType, newNumber);
+  const Bytes idBytes{uint8_t(id & 0xFF), uint8_t(id >> 8)};
+  SetLe16(&found->map[found->position], id);
+  const auto folder = found->mapPath.parent_path();
+  const std::string mapName = found->mapPath.filename().string();
+  const std::string tempName = mapName + kReplaceSuffix;
+  if (!WriteNewFile(folder / tempName, found->map, host)) {
+    std::error_code ec;
+    std::filesystem::remove(folder / tempName, ec);
+    return nullptr;
+  }
+  const std::vector<JournalAction> actions{PatchAction(volumePath.filename().string(), entry.offset, idBytes),
+                                           RenameAction(tempName, mapName)};
+  if (!CommitAndRun(folder, actions, host)) {
+    std::error_code ec;
+    if (!JournalPresent(folder)) std::filesystem::remove(folder / tempName, ec);
+    return nullptr;
+  }
+
+  const int selected = game.catalogue().selectedType;
+  if (!game.LoadGame(game.GamePath())) return nullptr;
+  game.catalogue().selectedType = selected;
+  return game.catalogue().FindEntry(newType, newNumber, volume, -1);
+}
+
+bool ExportType(Game& game, const std::filesystem::path& folder, int type) {
+  bool failed = false;
+  for (ResourceEntry* e : game.catalogue().entries(type)) {
+    // A failed read that finds the files changed clears the catalogue and its entries.
+    if (game.catalogue().totalCount() == 0) return true;
+    failed |= !ExtractResource(game, *e, folder / ResourceName(type, e->number));
+  }
+  return failed;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,159 @@
+#include "core/archive/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace kestrane {
+
+namespace {
+
+// One counter for the whole process: the seam is for tests, which run operations one at a time.
+struct FaultSeam {
+  int failAt = 0;
+  int count = 0;
+};
+FaultSeam g_seam;
+
+// Counts one disk-changing step; true when the seam says this one fails.
+bool StepFails() {
+  ++g_seam.count;
+  if (g_seam.failAt != 0 && g_seam.count == g_seam.failAt) {
+    errno = EIO;
+    return true;
+  }
+  return false;
+}
+
+bool ReportOpen(const std::filesystem::path& path, Host& host) {
+  host.report(MessageKind::Error, "Unable to open file " + path.string() + "!");
+  return false;
+}
+
+bool ReportWrite(const std::filesystem::path& path, Host& host) {
+  host.report(MessageKind::Error, "Unable to write file " + path.string() + "!");
+  return false;
+}
+
+// Closes the descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd) : m_fd(fd) {}
+  ~Fd() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return m_fd; }
+  bool ok() const { return m_fd >= 0; }
+
+ private:
+  int m_fd;
+};
+
+// Writes all of `data` at `offset` (short writes are continued), counted as one step.
+bool WriteAll(int fd, ByteSpan data, uint64_t offset) {
+  if (StepFails()) return false;
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, off_t(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+bool Flush(int fd) {
+  if (StepFails()) return false;
+  return ::fsync(fd) == 0;
+}
+
+}  // namespace
+
+void FailFileStep(int n) {
+  g_seam.failAt = n;
+  g_seam.count = 0;
+}
+
+int FileStepCount() { return g_seam.count; }
+
+std::optional<uint64_t> FileSize(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return uint64_t(st.st_size);
+}
+
+bool AppendToFile(const std::filesystem::path& path, ByteSpan data, uint64_t& offset, Host& host) {
+  Fd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+  if (!fd.ok()) return ReportOpen(path, host);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return ReportOpen(path, host);
+  offset = uint64_t(st.st_size);
+  if (WriteAll(fd.get(), data, offset) && Flush(fd.get())) return true;
+  // Nothing names the partial tail yet; cutting it off keeps the volume as it was.
+  if (::ftruncate(fd.get(), off_t(offset)) == 0) (void)::fsync(fd.get());
+  return ReportWrite(path, host);
+}
+
+void CutBack(const std::filesystem::path& path, uint64_t size) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+  if (fd.ok() && ::ftruncate(fd.get(), off_t(size)) == 0) (void)::fsync(fd.get());
+}
+
+bool WriteNewFile(const std::filesystem::path& path, ByteSpan data, Host& host) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!fd.ok()) return ReportOpen(path, host);
+  if (WriteAll(fd.get(), data, 0) && Flush(fd.get())) return true;
+  return ReportWrite(path, host);
+}
+
+bool ReplaceFile(const std::filesystem::path& path, ByteSpan data, Host& host, bool* renamed) {
+  if (renamed) *renamed = false;
+  std::filesystem::path temp = path;
+  temp += kReplaceSuffix;
+  if (!WriteNewFile(temp, data, host)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) (void)::chmod(temp.c_str(), st.st_mode & 07777);
+  if (!RenameFile(temp, path, host)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (renamed) *renamed = true;
+  return SyncFolder(path.parent_path(), host);
+}
+
+bool PatchFile(const std::filesystem::path& path, uint64_t offset, ByteSpan data, Host& host) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+  if (!fd.ok()) return ReportOpen(path, host);
+  if (WriteAll(fd.get(), data, offset) && Flush(fd.get())) return true;
+  return ReportWrite(path, host);
+}
+
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, Host& host) {
+  if (StepFails() || ::rename(from.c_str(), to.c_str()) != 0) return ReportWrite(to, host);
+  return true;
+}
+
+bool RemoveFile(const std::filesystem::path& path, Host& host) {
+  if (StepFails() || (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
+    host.report(MessageKind::Error, "Unable to delete file " + path.string() + "!");
+    return false;
+  }
+  return true;
+}
+
+bool SyncFolder(const std::filesystem::path& folder, Host& host) {
+  const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+  Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.ok()) return ReportOpen(dir, host);
+  if (!Flush(fd.get())) return ReportWrite(dir, host);
+  return true;
+}
+
+}  // namespace kestrane

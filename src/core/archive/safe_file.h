@@ -1,0 +1,60 @@
+#pragma once
+// Writing game files so that no crash, full disk or kill leaves them worse than before: data is
+// appended and flushed before anything names it, and a whole file is replaced by writing a
+// temporary file beside it, flushing it and renaming it over the old one.
+//
+// Every step that changes the disk (a write, a flush, a rename, a delete, a folder flush) is
+// counted, and a test can make the Nth one fail to show what a failure at that moment leaves.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/bytes.h"
+#include "core/host.h"
+
+namespace kestrane {
+
+// The fault-injection seam. FailFileStep(n) makes the nth counted step from now fail (once);
+// FailFileStep(0) turns it off. FileStepCount() is the number of steps counted since the last
+// FailFileStep call, so a test can first count an operation's steps, then fail each in turn.
+void FailFileStep(int n);
+int FileStepCount();
+
+// The suffix of the temporary file that ReplaceFile writes beside its target; leftovers of a
+// killed write are removed when the game is next opened.
+inline constexpr const char* kReplaceSuffix = ".kestrane-tmp";
+
+// Appends `data` to the existing file `path` and flushes it to the disk; `offset` receives the
+// file's size before the append. A missing file reports "Unable to open file %s!", a failed
+// write or flush "Unable to write file %s!" and cuts the file back to its old size.
+bool AppendToFile(const std::filesystem::path& path, ByteSpan data, uint64_t& offset, Host& host);
+
+// Cuts a file back to `size` (undoing an append that nothing names); best effort, not counted.
+void CutBack(const std::filesystem::path& path, uint64_t size);
+
+// Creates (or empties) `path`, writes `data` and flushes it. Reports as AppendToFile.
+bool WriteNewFile(const std::filesystem::path& path, ByteSpan data, Host& host);
+
+// Replaces `path` with `data`: writes path + kReplaceSuffix, flushes it, renames it over `path`
+// (keeping the old file's permissions) and flushes the folder. On failure before the rename
+// the old file is untouched and the temporary file removed; `renamed` (when given) tells
+// whether the new content is in place, which it is when only the folder flush failed.
+bool ReplaceFile(const std::filesystem::path& path, ByteSpan data, Host& host, bool* renamed = nullptr);
+
+// Overwrites bytes in place at `offset` of an existing file and flushes it.
+bool PatchFile(const std::filesystem::path& path, uint64_t offset, ByteSpan data, Host& host);
+
+// Renames `from` to `to` (replacing `to`); "Unable to write file %s!" names `to` on failure.
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, Host& host);
+
+// Deletes a file; a file that is already gone is success. Reports "Unable to delete file %s!".
+bool RemoveFile(const std::filesystem::path& path, Host& host);
+
+// Flushes a folder's entries (renames, creations, deletions) to the disk.
+bool SyncFolder(const std::filesystem::path& folder, Host& host);
+
+// The size of a file, or nothing when it cannot be examined.
+std::optional<uint64_t> FileSize(const std::filesystem::path& path);
+
+}  // namespace kestrane

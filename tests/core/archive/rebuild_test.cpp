@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/archive/rebuild.h"
+#include "core/archive/resource_writer.h"
+#include "writer_fixture.h"
+
+namespace kestrane {
+namespace {
+
+using test::FileBytes;
+using test::MapRecords;
+using test::Payload;
+using test::RecordingHost;
+using test::TempDir;
+
+std::vector<std::string> FolderNames(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(dir)) names.push_back(item.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool Contains(const Bytes& haystack, const Bytes& needle) {
+  return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+}
+
+class RebuildTest : public ::testing::Test {
+ protected:
+  void Open(const test::GameBuilder& builder) {
+    builder.write(dir.path());
+    ASSERT_TRUE(game.LoadGame(dir.path().string())) << ::testing::PrintToString(host.texts());
+    host.reports.clear();
+  }
+  uint64_t Size(const std::string& name) const { return std::filesystem::file_size(dir / name); }
+
+  TempDir dir;
+  RecordingHost host;
+  Game game{host};
+};
+
+TEST_F(RebuildTest, TwoVolumesAndADuplicateBecomeOneVolumeInMapOrder) {
+  Open(test::TwoVolumeGame());
+  const Bytes newest = Payload(90, 33);
+  ASSERT_NE(AddResource(game, newest, RtText, 1, 1), nullptr);
+  const uint64_t oldTotal = Size("resource.000") + Size("resource.001");
+  const auto oldRecords = MapRecords(FileBytes(dir / "resource.map"));
+  auto expected = test::Current(test::ReadContents(dir.path()));
+
+  const auto result = RebuildResources(game);
+
+  ASSERT_TRUE(result) << ::testing::PrintToString(host.texts());
+  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"resource.001", "resource.map"}));
+  const Bytes volume = FileBytes(dir / "resource.001");
+  const auto records = MapRecords(FileBytes(dir / "resource.map"));
+  // One record per resource, first records in the old map's order, then the terminator.
+  std::vector<uint16_t> expectedIds;
+  for (const auto& r : oldRecords) {
+    if (r.first != 0xFFFF && std::find(expectedIds.begin(), expectedIds.end(), r.first) == expectedIds.end())
+      expectedIds.push_back(r.first);
+  }
+  ASSERT_EQ(records.size(), expectedIds.size() + 1);
+  uint32_t offset = 0;
+  for (size_t i = 0; i < expectedIds.size(); ++i) {
+    EXPECT_EQ(records[i].first, expectedIds[i]);
+    EXPECT_EQ(records[i].second, offset | 0x4000000);
+    EXPECT_EQ(Le16(&volume[offset]), expectedIds[i]);
+    offset += 4 + Le16(&volume[offset + 2]);
+  }
+  EXPECT_EQ(offset, volume.size());
+  EXPECT_EQ(records.back(), std::make_pair(uint16_t(0xFFFF), uint32_t(0xFFFFFFFF)));
+
+  const auto contents = test::ReadContents(dir.path());
+  for (const auto& [key, versions] : contents) EXPECT_EQ(versions.size(), 1u);
+  EXPECT_EQ(test::Current(contents), expected);
+  EXPECT_EQ(contents.at(test::Key(RtText, 1)).front(), newest);
+  EXPECT_EQ(game.catalogue().totalCount(), int(expected.size()));
+
+  EXPECT_EQ(result->oldTotal, oldTotal);
+  EXPECT_EQ(result->newSize, volume.size());
+  EXPECT_EQ(result->freed, int64_t(oldTotal) - int64_t(volume.size()));
+  EXPECT_EQ(result->label2, BytesLabel(int64_t(volume.size())));
+  EXPECT_EQ(result->label5, BytesLabel(result->freed));
+  const int angle = int(double(volume.size()) / double(oldTotal) * 360.0);
+  EXPECT_EQ(result->pie1.end, angle);
+  EXPECT_EQ(result->pie2.start, angle);
+  EXPECT_EQ(result->pie2.sweep, 360 - angle);
+  EXPECT_EQ(result->status, "Rebuilding Resources...Done!");
+}
+
+TEST_F(RebuildTest, RebuildingTwiceFreesNothing) {
+  Open(test::TwoVolumeGame());
+  ASSERT_TRUE(RebuildResources(game));
+  const Bytes volume = FileBytes(dir / "resource.001"), map = FileBytes(dir / "resource.map");
+
+  const auto again = RebuildResources(game);
+
+  ASSERT_TRUE(again);
+  EXPECT_EQ(FileBytes(dir / "resource.001"), volume);
+  EXPECT_EQ(FileBytes(dir / "resource.map"), map);
+  EXPECT_EQ(again->freed, 0);
+  EXPECT_EQ(again->pie1.start, 0);
+  EXPECT_EQ(again->pie1.end, 360);
+  EXPECT_EQ(again->pie3.end, 360);
+  EXPECT_EQ(again->pie2.sweep, 0);
+  EXPECT_EQ(again->label5, "0 bytes");
+  EXPECT_EQ(again->label4, "0.00 KB");
+}
+
+TEST_F(RebuildTest, RemovedResourceDoesNotReachTheNewVolume) {
+  const Bytes doomed = Payload(77, 64);
+  test::GameBuilder b = test::TwoVolumeGame();
+  b.add(RtSound, 9, doomed, 0, 1);
+  Open(b);
+  ASSERT_TRUE(RemoveResource(game, *game.catalogue().FindEntry(RtSound, 9, -1, -1)));
+  ASSERT_TRUE(Contains(FileBytes(dir / "resource.001"), doomed));
+
+  ASSERT_TRUE(RebuildResources(game));
+
+  EXPECT_FALSE(Contains(FileBytes(dir / "resource.001"), doomed));
+  EXPECT_EQ(test::ReadContents(dir.path()).count(test::Key(RtSound, 9)), 0u);
+}
+
+TEST_F(RebuildTest, DamagedStoredLengthIsCopiedAsStated) {
+  test::GameBuilder b = test::TwoVolumeGame();
+  b.add(RtSound, 7, Payload(7, 10), 0, 1);  // the last entry of resource.001
+  Open(b);
+  const auto sound = *game.catalogue().FindEntry(RtSound, 7, -1, -1);
+  Bytes v1 = FileBytes(dir / "resource.001");
+  SetLe16(&v1[sound.offset + 2], 4 + 10 + 20);  // claims 20 more bytes than the volume holds
+  std::filesystem::resize_file(dir / "resource.001", 0);
+  {
+    std::ofstream(dir / "resource.001", std::ios::binary).write(reinterpret_cast<const char*>(v1.data()), std::streamsize(v1.size()));
+  }
+
+  ASSERT_TRUE(RebuildResources(game));
+
+  const Bytes volume = FileBytes(dir / "resource.001");
+  const auto records = MapRecords(FileBytes(dir / "resource.map"));
+  const auto it = std::find_if(records.begin(), records.end(), [](auto& r) { return r.first == PackIdentifier(RtSound, 7); });
+  ASSERT_NE(it, records.end());
+  const uint32_t at = it->second & 0x3FFFFFF;
+  EXPECT_EQ(Le16(&volume[at + 2]), 34);
+  ASSERT_EQ(volume.size(), at + 4 + 34u);  // the last entry, as long as its header says
+  EXPECT_EQ(Bytes(volume.begin() + at + 8, volume.begin() + at + 18), Payload(7, 10));
+  EXPECT_EQ(Bytes(volume.end() - 20, volume.end()), Bytes(20, 0));
+}
+
+TEST_F(RebuildTest, UpperCaseNamesAreKept) {
+  test::GameBuilder b = test::TwoVolumeGame();
+  b.upperCaseNames();
+  Open(b);
+  const auto before = test::Current(test::ReadContents(dir.path()));
+  ASSERT_TRUE(RebuildResources(game));
+  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"RESOURCE.001", "RESOURCE.MAP"}));
+  EXPECT_EQ(test::Current(test::ReadContents(dir.path())), before);
+}
+
+TEST_F(RebuildTest, MissingVolumeStopsWithNothingChanged) {
+  test::GameBuilder b = test::TwoVolumeGame();
+  b.add(RtText, 20, Payload(20, 8), 0, 2);
+  Open(b);
+  std::filesystem::remove(dir / "resource.002");  // gone after the game was opened
+  const Bytes map = FileBytes(dir / "resource.map"), v0 = FileBytes(dir / "resource.000");
+
+  EXPECT_FALSE(RebuildResources(game));
+
+  EXPECT_EQ(host.texts(), std::vector<std::string>{"Unable to open file " + (dir / "resource.002").string() + "!"});
+  EXPECT_EQ(FileBytes(dir / "resource.map"), map);
+  EXPECT_EQ(FileBytes(dir / "resource.000"), v0);
+  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"resource.000", "resource.001", "resource.map"}));
+}
+
+TEST_F(RebuildTest, SelectedTypeAndProgressSurviveTheReload) {
+  Open(test::TwoVolumeGame());
+  game.catalogue().selectedType = RtText;
+  std::vector<std::pair<int, int>> steps;
+  const auto mapRecords = int(std::filesystem::file_size(dir / "resource.map") / 6);
+  ASSERT_TRUE(RebuildResources(game, [&](int done, int maximum) { steps.push_back({done, maximum}); }));
+  EXPECT_EQ(game.catalogue().selectedType, RtText);
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front(), std::make_pair(0, mapRecords));
+  EXPECT_EQ(steps.back(), std::make_pair(mapRecords, mapRecords));
+}
+
+TEST(RebuildLabels, SizesInBytesAndKilobytes) {
+  EXPECT_EQ(BytesLabel(0), "0 bytes");
+  EXPECT_EQ(BytesLabel(999), "999 bytes");
+  EXPECT_EQ(BytesLabel(1000), "1,000 bytes");
+  EXPECT_EQ(BytesLabel(1234567), "1,234,567 bytes");
+  EXPECT_EQ(BytesLabel(-2048), "-2,048 bytes");
+  EXPECT_EQ(KilobytesLabel(2048), "2.00 KB");
+  EXPECT_EQ(KilobytesLabel(1234567), "1205.63 KB");
+}
+
+TEST(RebuildGenerations, LaterGenerationsAreNotRebuilt) {
+  TempDir dir;
+  test::GameBuilder b(test::MapLayout::Sci1Six);
+  b.add(RtText, 1, Payload(1, 10));
+  b.write(dir.path());
+  RecordingHost host;
+  Game game(host);
+  ASSERT_TRUE(game.LoadGame(dir.path().string()));
+  host.reports.clear();
+  EXPECT_FALSE(RebuildResources(game));
+  EXPECT_EQ(host.texts(), std::vector<std::string>{"Sorry! Unimplemented!"});
+}
+
+}  // namespace
+}  // namespace kestrane

@@ -1,0 +1,124 @@
+// Every disk step of every writing operation is made to fail in turn; the game must then open
+// with either its old or its new content, every resource intact, and nothing left behind.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/archive/rebuild.h"
+#include "core/archive/resource_writer.h"
+#include "core/archive/safe_file.h"
+#include "core/archive/write_journal.h"
+#include "writer_fixture.h"
+
+namespace kestrane {
+namespace {
+
+using test::Payload;
+using test::RecordingHost;
+using test::TempDir;
+
+// Runs an operation on a freshly opened game; true when it reported success.
+using Operation = std::function<bool(Game&)>;
+
+struct OperationCase {
+  const char* name;
+  Operation run;
+};
+
+ResourceEntry* Find(Game& game, int type, int number) { return game.catalogue().FindEntry(type, number, -1, -1); }
+
+const OperationCase kOperations[] = {
+    {"add", [](Game& g) { return AddResource(g, Payload(80, 50), RtText, 1, 1) != nullptr; }},
+    {"remove", [](Game& g) { return RemoveResource(g, *Find(g, RtSound, 2)); }},
+    {"renumber", [](Game& g) { return RenumberResource(g, *Find(g, RtView, 3), RtPic, 3) != nullptr; }},
+    {"rebuild", [](Game& g) { return RebuildResources(g).has_value(); }},
+};
+
+// The game the operations start from: two volumes and a resource already saved twice.
+void WriteStart(const std::filesystem::path& dir) {
+  test::TwoVolumeGame().write(dir);
+  RecordingHost host;
+  Game game(host);
+  ASSERT_TRUE(game.LoadGame(dir.string()));
+  ASSERT_NE(AddResource(game, Payload(81, 20), RtText, 4, 1), nullptr);
+}
+
+struct Outcome {
+  test::Contents contents;
+  int steps = 0;
+};
+
+// Runs the operation once without faults: what the game holds afterwards, and how many disk
+// steps it took.
+Outcome RunClean(const OperationCase& op) {
+  TempDir dir;
+  WriteStart(dir.path());
+  RecordingHost host;
+  Game game(host);
+  EXPECT_TRUE(game.LoadGame(dir.path().string()));
+  FailFileStep(0);
+  EXPECT_TRUE(op.run(game)) << op.name << ::testing::PrintToString(host.texts());
+  Outcome o{{}, FileStepCount()};
+  o.contents = test::ReadContents(dir.path());
+  return o;
+}
+
+std::vector<std::string> Leftovers(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(dir)) {
+    const std::string n = item.path().filename();
+    if (n.rfind("resource.", 0) != 0) names.push_back(n);
+  }
+  return names;
+}
+
+TEST(WriterFaults, EachFailedStepLeavesTheOldOrTheNewGame) {
+  TempDir startDir;
+  WriteStart(startDir.path());
+  const test::Contents before = test::ReadContents(startDir.path());
+
+  for (const auto& op : kOperations) {
+    const Outcome clean = RunClean(op);
+    ASSERT_GT(clean.steps, 0) << op.name;
+    ASSERT_NE(clean.contents, before) << op.name;
+    for (int n = 1; n <= clean.steps; ++n) {
+      SCOPED_TRACE(std::string(op.name) + " failing at step " + std::to_string(n));
+      TempDir dir;
+      WriteStart(dir.path());
+      RecordingHost host;
+      Game game(host);
+      ASSERT_TRUE(game.LoadGame(dir.path().string()));
+      FailFileStep(n);
+      const bool ok = op.run(game);
+      FailFileStep(0);
+      EXPECT_FALSE(ok);
+      ASSERT_FALSE(host.reports.empty());
+      EXPECT_EQ(host.reports.front().kind, MessageKind::Error);
+
+      const test::Contents after = test::ReadContents(dir.path());
+      EXPECT_TRUE(after == before || after == clean.contents);
+      EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
+    }
+  }
+}
+
+TEST(WriterFaults, FailedAppendCutsTheVolumeBack) {
+  TempDir dir;
+  test::TwoVolumeGame().write(dir.path());
+  const Bytes volume = test::FileBytes(dir / "resource.001"), map = test::FileBytes(dir / "resource.map");
+  RecordingHost host;
+  Game game(host);
+  ASSERT_TRUE(game.LoadGame(dir.path().string()));
+  for (int step = 1; step <= 2; ++step) {  // the write, then the flush
+    host.reports.clear();
+    FailFileStep(step);
+    EXPECT_EQ(AddResource(game, Payload(5, 99), RtText, 5, 1), nullptr);
+    FailFileStep(0);
+    EXPECT_EQ(host.texts(), std::vector<std::string>{"Unable to write file " + (dir / "resource.001").string() + "!"});
+    EXPECT_EQ(test::FileBytes(dir / "resource.001"), volume);
+    EXPECT_EQ(test::FileBytes(dir / "resource.map"), map);
+  }
+}
+
+}  // namespace
+}  // namespace kestrane
