@@ -1,6 +1,9 @@
 // The flood fill: an explicit stack of at most 60800 points, neighbours pushed up, left,
 // right, down. A pixel is fillable when none of the current drawing screens has drawn it yet,
 // or when visual drawing is on and the vector visual buffer is white there.
+//
+// The exact order of pushes and pops is kept (it decides where a full stack ends a fill); the
+// loop works on raw offsets so that a whole-screen fill stays well under a millisecond.
 #include "core/pictures/render_context.h"
 
 namespace kestrane {
@@ -10,42 +13,45 @@ class Filler {
  public:
   explicit Filler(RenderContext& c)
       : m_c(c),
+        m_coverage(c.coverage.data()),
+        m_drawn(c.drawn.data()),
         m_flags(c.drawingFlags),
-        m_whiteCounts(c.drawingFlags & DrawingFlags::Visual) {}
+        m_whiteCounts((c.drawingFlags & DrawingFlags::Visual) != 0) {}
 
   bool fillable(size_t offset) const {
-    return (m_c.coverage[offset] & m_flags) == 0 || (m_whiteCounts && m_c.drawn[offset] == kWhite);
+    return (m_coverage[offset] & m_flags) == 0 || (m_whiteCounts && m_drawn[offset] == kWhite);
   }
-  bool fillableOnlyWhenWhite(size_t offset) const { return (m_c.coverage[offset] & m_flags) != 0; }
+  bool fillableOnlyWhenWhite(size_t offset) const { return (m_coverage[offset] & m_flags) != 0; }
 
-  void run(int x, int y) {
-    std::vector<uint16_t>& stack = m_c.fillStack;
-    stack.clear();
-    stack.reserve(kFillStackPoints);
-    stack.push_back(uint16_t(RenderContext::Offset(x, y)));
-    for (uint32_t steps = 0; steps < m_c.limits.fillSteps && !stack.empty(); ++steps) {
-      const size_t offset = stack.back();
-      stack.pop_back();
+  void run(size_t start) {
+    m_c.fillStack.resize(kFillStackPoints);
+    uint16_t* const stack = m_c.fillStack.data();
+    size_t top = 0;
+    stack[top++] = uint16_t(start);
+    // A push that finds the stack full ends the whole fill.
+    auto push = [&](size_t offset) {
+      if (!fillable(offset)) return true;
+      if (top == kFillStackPoints) return false;
+      stack[top++] = uint16_t(offset);
+      return true;
+    };
+    for (uint32_t steps = m_c.limits.fillSteps; top > 0 && steps > 0; --steps) {
+      const size_t offset = stack[--top];
       if (!fillable(offset)) continue;
-      const int px = int(offset % kScreenWidth);
-      const int py = int(offset / kScreenWidth);
-      m_c.plotInside(offset, (px ^ py) & 1);
-      if ((py > 0 && !push(offset - kScreenWidth)) || (px > 0 && !push(offset - 1)) ||
-          (px < kScreenWidth - 1 && !push(offset + 1)) || (py < kScreenHeight - 1 && !push(offset + kScreenWidth)))
-        return;
+      const unsigned y = unsigned(offset) / kScreenWidth;
+      const unsigned x = unsigned(offset) - y * kScreenWidth;
+      m_c.plotInside(offset, int((x ^ y) & 1));
+      if (y > 0 && !push(offset - kScreenWidth)) return;
+      if (x > 0 && !push(offset - 1)) return;
+      if (x < kScreenWidth - 1 && !push(offset + 1)) return;
+      if (y < kScreenHeight - 1 && !push(offset + kScreenWidth)) return;
     }
   }
 
  private:
-  // False when the stack is full: the whole fill ends there.
-  bool push(size_t offset) {
-    if (!fillable(offset)) return true;
-    if (m_c.fillStack.size() >= kFillStackPoints) return false;
-    m_c.fillStack.push_back(uint16_t(offset));
-    return true;
-  }
-
   RenderContext& m_c;
+  const uint8_t* m_coverage;
+  const uint8_t* m_drawn;
   uint8_t m_flags;
   bool m_whiteCounts;
 };
@@ -60,7 +66,7 @@ void FloodFill(RenderContext& c, PicPoint start) {
   if (!filler.fillable(offset)) return;
   // Starting on an already drawn white pixel is an SCI0 habit; later formats refuse it.
   if (filler.fillableOnlyWhenWhite(offset) && c.format != PicFormat::Sci0) return;
-  filler.run(start.x, start.y);
+  filler.run(offset);
 }
 
 }  // namespace kestrane
