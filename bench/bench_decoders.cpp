@@ -2,13 +2,14 @@
 // resources they meet: picture command streams and text. Bytes processed are output bytes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
-#include <string>
 
 #include "core/archive/huffman.h"
 #include "core/archive/lzw.h"
 #include "core/host.h"
 #include "support/encoders.h"
+#include "support/sample_data.h"
 
 namespace {
 
@@ -16,34 +17,23 @@ using kestrane::Bytes;
 
 constexpr size_t kSize = 64000;
 
-// Picture-like: opcodes 0xF0..0xFA, each followed by a run of coordinate bytes that drift
-// slowly, as line and fill commands do.
+// Picture-like: a colour setting, then a line or fill command whose
+// coordinate pairs step along short strokes, as a hand-drawn picture's do.
 Bytes PictureLike() {
   std::mt19937 rng(1);
   Bytes b;
   int x = 160, y = 95;
   while (b.size() < kSize) {
-    b.push_back(uint8_t(0xF0 + rng() % 11));
-    for (int n = int(rng() % 16); n > 0 && b.size() < kSize; --n) {
-      x = (x + int(rng() % 9) - 4 + 320) % 320;
-      y = (y + int(rng() % 9) - 4 + 190) % 190;
+    b.push_back(0xF0);  // colour
+    b.push_back(uint8_t(rng() % 16));
+    b.push_back(uint8_t(0xF4 + rng() % 3));  // a line or fill command
+    const int dx = int(rng() % 5) - 2, dy = int(rng() % 5) - 2;
+    for (int n = int(rng() % 12); n > 0; --n) {
+      x = std::clamp(x + dx, 0, 319);
+      y = std::clamp(y + dy, 0, 189);
       b.push_back(uint8_t(x / 2));
-      if (b.size() < kSize) b.push_back(uint8_t(y));
+      b.push_back(uint8_t(y));
     }
-  }
-  b.resize(kSize);
-  return b;
-}
-
-// Text-like: words of an adventure game's messages in random order.
-Bytes TextLike() {
-  static const char* const kWords[] = {"You ",     "can't ", "see ",     "any ",   "door ",    "here. ",
-                                       "The ",     "guard ", "ignores ", "you.\n", "Roger ",   "picks ",
-                                       "up ",      "the ",   "keycard, ", "and ",  "it ",      "hums. "};
-  std::mt19937 rng(2);
-  Bytes b;
-  while (b.size() < kSize) {
-    for (const char* p = kWords[rng() % 18]; *p; ++p) b.push_back(uint8_t(*p));
   }
   b.resize(kSize);
   return b;
@@ -73,9 +63,9 @@ void RunHuffman(benchmark::State& state, const Bytes& data) {
 }
 
 void BM_LzwPicture(benchmark::State& state) { RunLzw(state, PictureLike()); }
-void BM_LzwText(benchmark::State& state) { RunLzw(state, TextLike()); }
+void BM_LzwText(benchmark::State& state) { RunLzw(state, kestrane::test::SampleText(kSize)); }
 void BM_HuffmanPicture(benchmark::State& state) { RunHuffman(state, PictureLike()); }
-void BM_HuffmanText(benchmark::State& state) { RunHuffman(state, TextLike()); }
+void BM_HuffmanText(benchmark::State& state) { RunHuffman(state, kestrane::test::SampleText(kSize)); }
 
 BENCHMARK(BM_LzwPicture);
 BENCHMARK(BM_LzwText);

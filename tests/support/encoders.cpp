@@ -2,65 +2,14 @@
 
 #include <algorithm>
 #include <queue>
-#include <unordered_map>
 #include <vector>
 
 #include "core/archive/resource_reader.h"
+#include "support/bit_writers.h"
 
 namespace kestrane::test {
 
 namespace {
-
-// Packs codes LSB-first: a code's low bit goes to the lowest free bit of the current byte.
-class LsbBitWriter {
- public:
-  void put(uint32_t code, int width) {
-    m_acc |= uint64_t(code) << m_count;
-    m_count += width;
-    while (m_count >= 8) {
-      m_out.push_back(uint8_t(m_acc));
-      m_acc >>= 8;
-      m_count -= 8;
-    }
-  }
-  Bytes finish() {
-    if (m_count > 0) m_out.push_back(uint8_t(m_acc));
-    return std::move(m_out);
-  }
-
- private:
-  Bytes m_out;
-  uint64_t m_acc = 0;
-  int m_count = 0;
-};
-
-// Packs bits MSB-first: the first bit goes to the highest free bit of the current byte.
-class MsbBitWriter {
- public:
-  void putBit(bool bit) {
-    m_acc = uint8_t((m_acc << 1) | (bit ? 1 : 0));
-    if (++m_count == 8) {
-      m_out.push_back(m_acc);
-      m_acc = 0;
-      m_count = 0;
-    }
-  }
-  void putBits(const std::vector<bool>& bits) {
-    for (bool b : bits) putBit(b);
-  }
-  void putByte(uint8_t value) {
-    for (int i = 7; i >= 0; --i) putBit((value >> i) & 1);
-  }
-  Bytes finish() {
-    if (m_count > 0) m_out.push_back(uint8_t(m_acc << (8 - m_count)));
-    return std::move(m_out);
-  }
-
- private:
-  Bytes m_out;
-  uint8_t m_acc = 0;
-  int m_count = 0;
-};
 
 // ---- LZW ----
 
@@ -99,7 +48,7 @@ class LzwCodeWriter {
   }
 
  private:
-  LsbBitWriter m_bits;
+  LsbCodeWriter m_bits;
   int m_width = 9;
   uint32_t m_limit = 512;
   uint32_t m_decoderFree = kLzwFirstFree;
@@ -237,10 +186,16 @@ Bytes NodeTable(const Tree& t, const std::vector<int>& order) {
   return table;
 }
 
-// The packed stream with leaves for the first `leaves` bytes of `byFrequency` (the others
-// escaped); nothing when that tree cannot be laid out within the link reach.
-std::optional<Bytes> EncodeWithLeaves(ByteSpan data, const std::vector<uint64_t>& counts,
-                                      const std::vector<int>& byFrequency, size_t leaves, uint8_t terminator) {
+// A tree with leaves for the first `leaves` bytes of `byFrequency` (the others escaped) and
+// its node order.
+struct HuffmanPlan {
+  Tree tree;
+  std::vector<int> order;
+};
+
+// The plan for that many leaves; nothing when its tree cannot be laid out within the link reach.
+std::optional<HuffmanPlan> PlanHuffman(const std::vector<uint64_t>& counts, const std::vector<int>& byFrequency,
+                                       size_t leaves) {
   std::vector<std::pair<uint64_t, int>> symbols;
   uint64_t escaped = 1;  // the terminator
   for (size_t i = 0; i < byFrequency.size(); ++i) {
@@ -250,34 +205,11 @@ std::optional<Bytes> EncodeWithLeaves(ByteSpan data, const std::vector<uint64_t>
       escaped += counts[size_t(byFrequency[i])];
   }
   symbols.push_back({escaped, kEscape});
-  const Tree tree = BuildTree(symbols);
-  const auto order = LayOut(tree);
+  HuffmanPlan plan{BuildTree(symbols), {}};
+  auto order = LayOut(plan.tree);
   if (!order) return std::nullopt;
-
-  std::vector<std::vector<bool>> codes(257);
-  std::vector<bool> path;
-  CollectCodes(tree, tree.root, path, codes);
-  std::vector<bool> hasLeaf(256, false);
-  for (size_t i = 0; i < leaves; ++i) hasLeaf[size_t(byFrequency[i])] = true;
-
-  MsbBitWriter bits;
-  for (uint8_t b : data) {
-    if (hasLeaf[b]) {
-      bits.putBits(codes[b]);
-    } else {
-      bits.putBits(codes[kEscape]);
-      bits.putByte(b);
-    }
-  }
-  bits.putBits(codes[kEscape]);
-  bits.putByte(terminator);
-
-  Bytes out{uint8_t(order->size()), terminator};
-  const Bytes table = NodeTable(tree, *order);
-  out.insert(out.end(), table.begin(), table.end());
-  const Bytes stream = bits.finish();
-  out.insert(out.end(), stream.begin(), stream.end());
-  return out;
+  plan.order = std::move(*order);
+  return plan;
 }
 
 }  // namespace
@@ -285,24 +217,24 @@ std::optional<Bytes> EncodeWithLeaves(ByteSpan data, const std::vector<uint64_t>
 Bytes EncodeLzw(ByteSpan data) {
   LzwCodeWriter out;
   if (data.empty()) return out.end();
-  // (prefix code << 8 | byte) -> the code of that string.
-  std::unordered_map<uint32_t, uint32_t> dictionary;
+  // (prefix code << 8 | byte) -> the code of that string, 0 when there is none.
+  std::vector<uint16_t> dictionary(size_t(kLzwCodeCount) << 8, 0);
   uint32_t nextFree = kLzwFirstFree;
   out.reset();
   uint32_t match = data[0];
   for (size_t i = 1; i < data.size(); ++i) {
     const uint32_t key = match << 8 | data[i];
-    if (auto found = dictionary.find(key); found != dictionary.end()) {
-      match = found->second;
+    if (dictionary[key] != 0) {
+      match = dictionary[key];
       continue;
     }
     out.code(match);
     if (nextFree < kLzwCodeCount) {
-      dictionary.emplace(key, nextFree++);
+      dictionary[key] = uint16_t(nextFree++);
     } else {
-      // Full: start again, as the original tools do, rather than keep a stale dictionary.
+      // Full: the reset code starts a new dictionary, which keeps adapting to the data.
       out.reset();
-      dictionary.clear();
+      std::fill(dictionary.begin(), dictionary.end(), 0);
       nextFree = kLzwFirstFree;
     }
     match = data[i];
@@ -326,12 +258,45 @@ Bytes EncodeHuffman(ByteSpan data) {
   // Empty data still needs a tree whose 1 branch escapes: give it one unused leaf.
   if (byFrequency.empty()) byFrequency.push_back(0);
 
-  // The most frequent bytes get leaves; the rest are escaped. Fewer leaves when the tree does
-  // not fit the 15-node link reach; one leaf and the escape (two nodes) always fit.
-  size_t leaves = std::min(byFrequency.size(), kMaxLeaves);
-  std::optional<Bytes> out;
-  while (!(out = EncodeWithLeaves(data, counts, byFrequency, leaves, terminator))) --leaves;
-  return *out;
+  // The most frequent bytes get leaves, as many as still lay out within the 15-node link
+  // reach (one leaf and the escape, two nodes, always do); the rest are escaped.
+  size_t fits = 1;
+  size_t fails = std::min(byFrequency.size(), kMaxLeaves) + 1;
+  while (fails - fits > 1) {
+    const size_t mid = (fits + fails) / 2;
+    if (PlanHuffman(counts, byFrequency, mid))
+      fits = mid;
+    else
+      fails = mid;
+  }
+  const HuffmanPlan plan = *PlanHuffman(counts, byFrequency, fits);
+
+  std::vector<std::vector<bool>> codes(257);
+  std::vector<bool> path;
+  CollectCodes(plan.tree, plan.tree.root, path, codes);
+  std::vector<bool> hasLeaf(256, false);
+  for (size_t i = 0; i < fits; ++i) hasLeaf[size_t(byFrequency[i])] = true;
+
+  MsbCodeWriter bits;
+  auto putCode = [&](const std::vector<bool>& code) {
+    for (bool bit : code) bits.put(bit ? 1 : 0, 1);
+  };
+  for (uint8_t b : data) {
+    if (hasLeaf[b]) {
+      putCode(codes[b]);
+    } else {
+      putCode(codes[kEscape]);
+      bits.put(b, 8);
+    }
+  }
+  putCode(codes[kEscape]);
+  bits.put(terminator, 8);
+
+  Bytes out = NodeTable(plan.tree, plan.order);
+  out.insert(out.begin(), {uint8_t(plan.order.size()), terminator});
+  const Bytes stream = bits.finish();
+  out.insert(out.end(), stream.begin(), stream.end());
+  return out;
 }
 
 std::optional<Bytes> EncodeForMethod(int volumeFormat, int method, ByteSpan data) {

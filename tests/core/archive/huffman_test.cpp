@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/encoders.h"
+#include "support/sample_data.h"
 
 namespace kestrane {
 namespace {
@@ -75,26 +76,12 @@ TEST(HuffmanDecoderTest, FailsWhenTheInputRunsOut) {
   EXPECT_FALSE(Decode(Stream(0, {0x00, 0x01, 'a', 0x00}, "00000000 00000000"), 1));
 }
 
-Bytes RandomBytes(size_t n, uint32_t seed) {
-  std::mt19937 rng(seed);
-  Bytes b(n);
-  for (auto& x : b) x = uint8_t(rng());
-  return b;
-}
-
 Bytes Skewed(size_t n) {
   // Byte k about twice as common as byte k + 1: a deep tree that needs the 15-node layout.
   std::mt19937 rng(9);
   std::geometric_distribution<int> g(0.35);
   Bytes b(n);
   for (auto& x : b) x = uint8_t(std::min(255, g(rng)));
-  return b;
-}
-
-Bytes TextLike(size_t n) {
-  const std::string text = "The quick brown fox jumps over the lazy dog, 1234567890 times! ";
-  Bytes b;
-  for (size_t i = 0; b.size() < n; ++i) b.push_back(uint8_t(text[(i * 7) % text.size()]));
   return b;
 }
 
@@ -116,8 +103,8 @@ TEST_P(HuffmanRoundTrip, DecodesWhatTheEncoderWrote) {
 INSTANTIATE_TEST_SUITE_P(
     Data, HuffmanRoundTrip,
     ::testing::Values(std::pair{"one_byte", Bytes{0x42}}, std::pair{"run", Bytes(3000, 0x00)},
-                      std::pair{"text", TextLike(20000)}, std::pair{"skewed", Skewed(64000)},
-                      std::pair{"random", RandomBytes(64000, 4)},
+                      std::pair{"text", test::SampleText(20000)}, std::pair{"skewed", Skewed(64000)},
+                      std::pair{"random", test::NoiseBytes(64000, 4)},
                       std::pair{"every_byte_value", AllValues()}),
     [](const auto& info) { return std::string(info.param.first); });
 
@@ -143,7 +130,7 @@ TEST(HuffmanEncoderTest, EmptyInputIsATreeAndTheEscapedTerminator) {
 }
 
 TEST(HuffmanDecoderTest, TruncatedOrGarbledEncoderOutputFails) {
-  const Bytes data = TextLike(5000);
+  const Bytes data = test::SampleText(5000);
   const Bytes packed = test::EncodeHuffman(data);
   for (size_t cut : {size_t(1), size_t(2), packed.size() / 2, packed.size() - 2}) {
     const Bytes truncated(packed.begin(), packed.end() - std::ptrdiff_t(cut));

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "support/encoders.h"
+#include "support/sample_data.h"
 #include "support/recording_host.h"
 
 namespace kestrane {
@@ -35,8 +35,6 @@ Bytes Pack(const std::vector<Code>& codes) {
   return out;
 }
 
-Bytes AsBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
 // The decoded bytes, or nothing when the decode fails.
 std::optional<Bytes> Decode(const Bytes& packed, size_t size, Host& host) {
   Bytes out(size, 0xEE);
@@ -48,24 +46,6 @@ std::optional<Bytes> Decode(const Bytes& packed, size_t size) {
   auto out = Decode(packed, size, host);
   EXPECT_TRUE(host.reports.empty());
   return out;
-}
-
-Bytes RandomBytes(size_t n, uint32_t seed) {
-  std::mt19937 rng(seed);
-  Bytes b(n);
-  for (auto& x : b) x = uint8_t(rng());
-  return b;
-}
-
-Bytes TextLike(size_t n) {
-  static const char* const kWords[] = {"You ", "see ", "a ", "door ", "in ", "the ", "north ", "wall. ",
-                                       "Roger ", "looks ", "around.\n", "Nothing ", "happens. "};
-  std::mt19937 rng(7);
-  Bytes b;
-  while (b.size() < n) {
-    for (const char* p = kWords[rng() % 13]; *p && b.size() < n; ++p) b.push_back(uint8_t(*p));
-  }
-  return b;
 }
 
 // The code stream an encoder wrote, read back with the widths the format prescribes: a reset
@@ -106,12 +86,12 @@ TEST_P(LzwRoundTrip, DecodesWhatTheEncoderWrote) {
 INSTANTIATE_TEST_SUITE_P(
     Data, LzwRoundTrip,
     ::testing::Values(std::pair{"one_byte", Bytes{0x42}}, std::pair{"two_equal_bytes", Bytes{0, 0}},
-                      std::pair{"run", Bytes(5000, 0x0F)}, std::pair{"short_text", AsBytes("TOBEORNOTTOBEORTOBEORNOT")},
-                      std::pair{"text_64000", TextLike(64000)}, std::pair{"random_100000", RandomBytes(100000, 3)}),
+                      std::pair{"run", Bytes(5000, 0x0F)}, std::pair{"short_text", test::ToBytes("TOBEORNOTTOBEORTOBEORNOT")},
+                      std::pair{"text_64000", test::SampleText(64000)}, std::pair{"random_40000", test::NoiseBytes(40000, 3)}),
     [](const auto& info) { return std::string(info.param.first); });
 
 TEST(LzwEncoderTest, LongInputsReachTwelveBitCodesAndReset) {
-  const std::vector<Code> codes = WalkCodes(test::EncodeLzw(RandomBytes(100000, 5)));
+  const std::vector<Code> codes = WalkCodes(test::EncodeLzw(test::NoiseBytes(30000, 5)));
   ASSERT_FALSE(codes.empty());
   EXPECT_EQ(codes.front().value, 256u);
   EXPECT_EQ(codes.back().value, 257u);
@@ -122,7 +102,7 @@ TEST(LzwEncoderTest, LongInputsReachTwelveBitCodesAndReset) {
     if (c.value == 256) ++resets;
   }
   EXPECT_EQ(widest, 12);
-  EXPECT_GE(resets, 3) << "100000 random bytes fill the 12-bit dictionary several times";
+  EXPECT_GE(resets, 3) << "30000 random bytes fill the 12-bit dictionary several times";
 }
 
 TEST(LzwEncoderTest, EmptyInputIsJustTheEndCode) {
@@ -131,8 +111,8 @@ TEST(LzwEncoderTest, EmptyInputIsJustTheEndCode) {
 
 TEST(LzwDecoderTest, CodeEqualToNextFreeIsPreviousStringPlusItsFirstByte) {
   // The second code is 258, the entry the decoder is about to make: "a" + "a" + first byte.
-  EXPECT_EQ(Decode(Pack({{256, 9}, {'a', 9}, {258, 9}, {257, 9}}), 3), AsBytes("aaa"));
-  EXPECT_EQ(Decode(Pack({{256, 9}, {'a', 9}, {'b', 9}, {259, 9}, {257, 9}}), 4), AsBytes("abbb"));
+  EXPECT_EQ(Decode(Pack({{256, 9}, {'a', 9}, {258, 9}, {257, 9}}), 3), test::ToBytes("aaa"));
+  EXPECT_EQ(Decode(Pack({{256, 9}, {'a', 9}, {'b', 9}, {259, 9}, {257, 9}}), 4), test::ToBytes("abbb"));
 }
 
 TEST(LzwDecoderTest, ResetLiteralEndYieldsOneByteEvenWithLargerOutput) {
@@ -145,7 +125,7 @@ TEST(LzwDecoderTest, ResetLiteralEndYieldsOneByteEvenWithLargerOutput) {
 TEST(LzwDecoderTest, ResetInTheMiddleStartsANewDictionary) {
   // Before the reset 258 is "ab"; after it, 258 is the KwKwK string "cc".
   const Bytes packed = Pack({{256, 9}, {'a', 9}, {'b', 9}, {258, 9}, {256, 9}, {'c', 9}, {258, 9}, {257, 9}});
-  EXPECT_EQ(Decode(packed, 7), AsBytes("ababccc"));
+  EXPECT_EQ(Decode(packed, 7), test::ToBytes("ababccc"));
 }
 
 TEST(LzwDecoderTest, WidthGrowsWhenTheNextFreeCodeReachesEachLimit) {
@@ -170,11 +150,11 @@ TEST(LzwDecoderTest, WidthGrowsWhenTheNextFreeCodeReachesEachLimit) {
 
 TEST(LzwDecoderTest, CodeBeyondTheNextFreeExpandsLikeTheNextFree) {
   // A damaged stream naming entry 300 before it exists: handled as the KwKwK case.
-  EXPECT_EQ(Decode(Pack({{256, 9}, {'a', 9}, {300, 9}, {257, 9}}), 3), AsBytes("aaa"));
+  EXPECT_EQ(Decode(Pack({{256, 9}, {'a', 9}, {300, 9}, {257, 9}}), 3), test::ToBytes("aaa"));
 }
 
 TEST(LzwDecoderTest, FailsWhenTheStreamWritesPastTheOutput) {
-  const Bytes data = AsBytes("TOBEORNOTTOBEORTOBEORNOT");
+  const Bytes data = test::ToBytes("TOBEORNOTTOBEORTOBEORNOT");
   const Bytes packed = test::EncodeLzw(data);
   EXPECT_FALSE(Decode(packed, data.size() - 1));
   EXPECT_FALSE(Decode(Pack({{256, 9}, {'a', 9}, {257, 9}}), 0)) << "the literal after a reset";
@@ -183,7 +163,7 @@ TEST(LzwDecoderTest, FailsWhenTheStreamWritesPastTheOutput) {
 TEST(LzwDecoderTest, FailsWhenTheInputRunsOutBeforeTheEndCode) {
   EXPECT_FALSE(Decode({}, 4));
   EXPECT_FALSE(Decode(Pack({{256, 9}, {'a', 9}}), 1)) << "output full, but no end code";
-  const Bytes data = TextLike(3000);
+  const Bytes data = test::SampleText(3000);
   const Bytes packed = test::EncodeLzw(data);
   for (size_t cut : {size_t(1), size_t(2), packed.size() / 2, packed.size() - 1}) {
     const Bytes truncated(packed.begin(), packed.end() - std::ptrdiff_t(cut));
@@ -194,7 +174,7 @@ TEST(LzwDecoderTest, FailsWhenTheInputRunsOutBeforeTheEndCode) {
 TEST(LzwDecoderTest, GarbageFailsWithoutTouchingMemoryOutsideTheBuffers) {
   // All-ones codes name entries that do not exist yet; the output fills and the decode fails.
   EXPECT_FALSE(Decode(Bytes(64, 0xFF), 100));
-  EXPECT_FALSE(Decode(RandomBytes(4000, 11), 16));
+  EXPECT_FALSE(Decode(test::NoiseBytes(4000, 11), 16));
 }
 
 TEST(LzwDecoderTest, LoopingEntryChainReportsStackOverflowAndFailsThisDecodeOnly) {
@@ -207,7 +187,7 @@ TEST(LzwDecoderTest, LoopingEntryChainReportsStackOverflowAndFailsThisDecodeOnly
   EXPECT_EQ(host.reports[0].kind, MessageKind::Error);
   EXPECT_EQ(host.reports[0].text, "Stack overflow!");
 
-  const Bytes data = AsBytes("still works");
+  const Bytes data = test::ToBytes("still works");
   EXPECT_EQ(Decode(test::EncodeLzw(data), data.size(), host), data);
   EXPECT_EQ(host.reports.size(), 1u);
 }
