@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/archive/resource_types.h"
+#include "core/pictures/demo_picture.h"
 #include "core/raster/cursor.h"
 #include "core/raster/font.h"
 #include "core/raster/raster_samples.h"
@@ -102,6 +103,7 @@ bool WriteDemoGame(const std::filesystem::path& folder) {
       .add(RtVocab, 0, *words, 1)
       .add(RtVocab, 999, KernelNameTable(), 2)
       .add(RtScript, 0, test::MinimalScript(false), 0)
+      .add(RtPic, 0, BuildDemoPicture(), 1)
       .add(RtText, 0, *texts, 2, 1)
       .add(RtFont, 0, *font, 1, 1)
       .add(RtCursor, 0, EncodeCursor(SampleCursor(), 1), 0, 1);
