@@ -74,8 +74,8 @@ VocabSaveOutcome PlanVocabSave(const Vocabulary& vocabulary, const VocabSaveRequ
   }
   if (build.error == WordsBuildError::UnwritableWord) {
     host.report(MessageKind::Error,
-                Format("The word \"%s\" cannot be written in the SCI1 words layout: it begins with the byte 255 "
-                       "or holds a zero byte. Change or remove it and save again.",
+                Format("The word \"%s\" cannot be written in the SCI1 words layout: it holds a zero byte or "
+                       "begins with the byte 255. Change or remove it and save again.",
                        build.word.c_str()));
     return Cancel();
   }

@@ -47,7 +47,7 @@ struct VocabSaveOutcome {
 //    over 127 chars. ..."; No cancels, Yes saves to a file in the SCI1 layout, which holds
 //    such characters (saving again as SCI0 would only ask again);
 //  - words held by several groups are reported once as a warning (only the lowest is kept);
-//  - a body over 64000 bytes, or an SCI1 word beginning with byte 255 or holding a zero byte,
+//  - a body over 64000 bytes, or an SCI1 word holding a zero byte or beginning with byte 255,
 //    is refused.
 VocabSaveOutcome PlanVocabSave(const Vocabulary& vocabulary, const VocabSaveRequest& request, Host& host);
 

@@ -168,13 +168,9 @@ WordsBuild BuildWordsBody(const Vocabulary& vocabulary, WordsLayout layout) {
       if (!w.empty() && seen.emplace(w, g).second) buckets[Bucket(w, layout)].emplace_back(w, g);
 
   WordsWriter writer(layout);
-  const int first = layout == WordsLayout::Sci0 ? -1 : 1;
-  const int last = layout == WordsLayout::Sci0 ? 25 : 255;
-  for (int b = first; b <= last; ++b) {
-    auto it = buckets.find(b);
-    if (it == buckets.end()) continue;
-    auto& words = it->second;
-    if (layout == WordsLayout::Sci1 && b >= kSci1IndexSlots) {
+  for (auto& [b, words] : buckets) {
+    // SCI1 slot 0 is unused and there is no slot for 255: such words cannot be found.
+    if (layout == WordsLayout::Sci1 && (b == 0 || b >= kSci1IndexSlots)) {
       writer.fail(WordsBuildError::UnwritableWord, words.front().first);
       break;
     }

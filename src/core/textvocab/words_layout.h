@@ -70,7 +70,7 @@ std::optional<LoadedWords> ParseVocabFile(ByteSpan file, const std::string& file
 enum class WordsBuildError {
   None,
   HighCharacter,   // SCI0: a character already has bit 7 set
-  UnwritableWord,  // SCI1: a word beginning with byte 0xFF (no index slot) or holding a zero byte
+  UnwritableWord,  // SCI1: a word holding a zero byte or beginning with 0xFF (no index slot)
   TooLarge,        // the body would pass the 64000-byte staging buffer
 };
 
@@ -84,7 +84,9 @@ struct WordsBuild {
 // the lowest group holding them; within a first character, in ascending order without regard
 // to case. SCI0: words not beginning with a letter first, then letter by letter a to z (a word
 // beginning with a capital goes with its letter). SCI1: first bytes 1 to 254, each with its
-// index slot. Reports nothing; the save decides what each error means.
+// index slot; a word holding a zero byte (possible in loaded SCI0 files) or beginning with 255
+// cannot be written and is refused rather than dropped. Reports nothing; the save decides what
+// each error means.
 WordsBuild BuildWordsBody(const Vocabulary& vocabulary, WordsLayout layout);
 
 // Words held by more than one group, each with the groups holding it (lowest first); only

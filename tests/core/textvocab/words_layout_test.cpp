@@ -215,7 +215,7 @@ TEST(WordsSave, HighCharactersFailSci0ButNotSci1) {
 }
 
 TEST(WordsSave, Sci1RefusesWordsItCannotHold) {
-  const std::string cases[] = {"\xFFx", std::string("a\0b", 3)};
+  const std::string cases[] = {"\xFFx", std::string("a\0b", 3), std::string("\0a", 2)};
   for (const auto& word : cases) {
     Vocabulary v;
     v.appendWord(1, word, 0);
