@@ -113,6 +113,22 @@ TEST(CompilerLimits, TheStringBlockHoldsAtMost16383Bytes) {
   EXPECT_TRUE(ok);
 }
 
+TEST(CompilerLimits, AtMost512PropertyValuesAreRelocated) {
+  test::CompilerGame game;
+  std::string properties;
+  for (int i = 0; i < 60; ++i) properties += " p" + std::to_string(i) + " s";
+  std::string source = "(script 3)\n(string s = \"x\")\n(class A (properties" + properties + "))\n";
+  for (int i = 0; i < 9; ++i) source += "(instance i" + std::to_string(i) + " of A (properties" + properties + "))\n";
+  // The class holds 60 references and each instance 60 more: the eighth instance passes 512.
+  EXPECT_THAT(game.Messages(source), ElementsAre("[Error]: test.sc(11): Too many relocated property values (at most 512)."));
+}
+
+TEST(CompilerLimits, LocalsFitTheirBlock) {
+  test::CompilerGame game;
+  EXPECT_THAT(game.Messages("(script 3)\n(local a[32760] b[4]\n c[2000000000])"),
+              ElementsAre("[Error]: test.sc(3): Too many local variables (at most 32764)."));
+}
+
 TEST(CompilerLimits, OverlongTokenInASourceEndsTheCompile) {
   test::CompilerGame game;
   EXPECT_THAT(game.Messages("(script 3)\n(local " + std::string(3000, 'a') + ")"),

@@ -154,6 +154,10 @@ bool CompileLocal(Compilation& c, std::vector<Variable>& table, After& after) {
   if (!size) return false;
   const size_t first = table.size();
   const size_t slots = *size > 0 ? size_t(*size) : 1;
+  if (slots > kMaxLocalSlots - first) {
+    c.ErrorAt("Too many local variables (at most %d).", {int(kMaxLocalSlots)});
+    return false;
+  }
   table.push_back({*name, 0});
   table.resize(first + slots);
   after = ReadAfterEntry(c, true);

@@ -31,6 +31,25 @@ std::optional<std::filesystem::path> FindOnPath(const SearchPath& path, const st
   return std::nullopt;
 }
 
+std::optional<std::fstream> OpenOnPath(const SearchPath& path, const std::string& name, std::ios::openmode mode) {
+  if (name.empty()) return std::nullopt;
+  const bool reading = (mode & std::ios::in) && !(mode & std::ios::trunc);
+  const SearchPath dirs = path.empty() ? SearchPath{std::string()} : path;
+  for (const std::string& dir : dirs) {
+    if (dir.size() + name.size() >= kMaxPathJoin) continue;
+    std::optional<std::filesystem::path> file = FindIn(dir, name);
+    if (!file && !reading) {
+      std::string local = name;
+      std::replace(local.begin(), local.end(), '\\', '/');
+      file = dir.empty() ? std::filesystem::path(local) : std::filesystem::path(dir) / local;
+    }
+    if (!file) continue;
+    std::fstream stream(*file, mode | std::ios::binary);
+    if (stream.is_open()) return stream;
+  }
+  return std::nullopt;
+}
+
 std::optional<Bytes> ReadOnPath(const SearchPath& path, const std::string& name) {
   auto file = FindOnPath(path, name);
   if (!file) return std::nullopt;

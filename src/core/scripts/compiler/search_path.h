@@ -2,6 +2,8 @@
 // Search paths: ordered lists of directories in which the compiler looks for include files
 // and object files.
 #include <filesystem>
+#include <fstream>
+#include <ios>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,12 @@ inline constexpr size_t kMaxPathJoin = 1023;
 // to case when the exact name is not there; with an empty list, the name alone. '\' in names
 // written in DOS style count as directory separators.
 std::optional<std::filesystem::path> FindOnPath(const SearchPath& path, const std::string& name);
+
+// Opens `name` in the first directory of the path where it opens, as the compiler opens its
+// files: for reading, the first existing file (as FindOnPath finds it); for writing, the file
+// in the first directory where it can be created (an existing file keeps its name whatever its
+// case). Nothing when no directory works.
+std::optional<std::fstream> OpenOnPath(const SearchPath& path, const std::string& name, std::ios::openmode mode);
 
 // The whole contents of the first file found on the path, or nothing when none can be read.
 std::optional<Bytes> ReadOnPath(const SearchPath& path, const std::string& name);

@@ -95,5 +95,7 @@ inline constexpr size_t kMaxMethods = 64;
 inline constexpr size_t kMaxSynonyms = 64;
 inline constexpr size_t kMaxRelocations = 512;
 inline constexpr size_t kMaxBlock = 16383;
+// The locals block (2 bytes a slot and 6 more) must fit its 16-bit size field.
+inline constexpr size_t kMaxLocalSlots = 32764;
 
 }  // namespace kestrane
