@@ -1,0 +1,100 @@
+// How long one preview refresh takes in the Game Explorer: moving the selection between
+// pictures and between views of a generated game, offscreen. The goal is far below a frame
+// (16 ms) so that walking through a game's pictures feels instant.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "app/explorer/Explorer.h"
+#include "app/explorer/preview_pane.h"
+#include "app/shell/Main.h"
+#include "core/archive/resource_types.h"
+#include "core/raster/view_codec.h"
+#include "support/game_builder.h"
+
+namespace {
+
+using namespace kestrane;
+
+// A picture of `lines` coloured lines across the screen, split into regions and filled.
+Bytes BusyPicture(int seed, int lines) {
+  Bytes pic;
+  for (int i = 0; i < lines; ++i) {
+    pic.insert(pic.end(), {0xF0, uint8_t((seed + i) % 16), 0xF2, uint8_t(i % 16), 0xF6});
+    const int y0 = (i * 7 + seed) % 190, y1 = (i * 13 + seed * 3) % 190;
+    pic.insert(pic.end(), {0x00, 0x00, uint8_t(y0)});
+    pic.insert(pic.end(), {uint8_t((319 >> 8) << 4), uint8_t(319 & 0xFF), uint8_t(y1)});
+  }
+  for (int i = 0; i < 8; ++i) {
+    pic.insert(pic.end(), {0xF0, uint8_t(i + 1), 0xF8, 0x00, uint8_t(10 + i * 35), uint8_t(5 + i * 22)});
+  }
+  pic.push_back(0xFF);
+  return pic;
+}
+
+// A view of 4 loops of 6 cels of 40 x 60 pixels.
+Bytes BusyView(int seed) {
+  ViewModel view;
+  for (int l = 0; l < 4; ++l) {
+    ViewLoop loop;
+    loop.index = uint16_t(l);
+    for (int c = 0; c < 6; ++c) {
+      ViewCel cel;
+      cel.loopIndex = uint16_t(l);
+      cel.celIndex = uint16_t(c);
+      cel.width = 40, cel.height = 60, cel.transparent = 15;
+      for (int p = 0; p < 40 * 60; ++p) cel.pixels.push_back(uint8_t((p / 7 + c + l + seed) % 16));
+      loop.cels.push_back(cel);
+    }
+    view.loops.push_back(loop);
+  }
+  SilentHost host;
+  return *EncodeView(view, EgaView, host);
+}
+
+struct Fixture {
+  Fixture() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "bench_preview";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QApplication>(argc, argv);
+    test::GameBuilder builder;
+    for (int i = 0; i < 8; ++i) builder.add(RtPic, i, BusyPicture(i, 60), i % 2 ? 1 : 0);
+    for (int i = 0; i < 8; ++i) builder.add(RtView, i, BusyView(i), i % 2 ? 1 : 0);
+    builder.write(dir.path());
+    main = std::make_unique<TWndMain>();
+    main->host().setResponder([](int, const std::string&) { return Button::Ok; });
+    main->settingsRemoved();  // a benchmark leaves the settings alone
+    main->show();
+    main->OpenGameAt(QString::fromStdString(dir.path().string()));
+  }
+  std::unique_ptr<QApplication> app;
+  test::TempDir dir;
+  std::unique_ptr<TWndMain> main;
+};
+
+Fixture& Shared() {
+  static Fixture fixture;
+  return fixture;
+}
+
+void SelectionWalk(benchmark::State& state, int type) {
+  Fixture& f = Shared();
+  TWndExplorer* explorer = f.main->explorer();
+  const std::vector<ResourceEntry*> entries = f.main->game().catalogue().entries(type);
+  size_t i = 0;
+  for (auto _ : state) {
+    explorer->SelectEntry(entries[i++ % entries.size()]);
+    benchmark::DoNotOptimize(explorer->preview()->decodeCount);
+  }
+}
+
+void BM_PicturePreview(benchmark::State& state) { SelectionWalk(state, RtPic); }
+void BM_ViewPreview(benchmark::State& state) { SelectionWalk(state, RtView); }
+
+BENCHMARK(BM_PicturePreview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewPreview)->Unit(benchmark::kMillisecond);
+
+}  // namespace

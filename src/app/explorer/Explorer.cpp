@@ -1,0 +1,296 @@
+#include "app/explorer/Explorer.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/explorer/preview_pane.h"
+#include "app/shell/Main.h"
+#include "app/shell/icons.h"
+#include "core/archive/resource_types.h"
+
+namespace kestrane {
+
+namespace {
+
+// A strip with a caption and a close button, over a panel.
+QWidget* CaptionStrip(QWidget* parent, const QString& text, const char* name, QLabel** label, QToolButton** close) {
+  auto* strip = new QWidget(parent);
+  strip->setObjectName(name);
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(4, 2, 2, 2);
+  *label = new QLabel(text, strip);
+  row->addWidget(*label, 1);
+  *close = new QToolButton(strip);
+  (*close)->setText("x");
+  (*close)->setAutoRaise(true);
+  row->addWidget(*close);
+  return strip;
+}
+
+}  // namespace
+
+TWndExplorer::TWndExplorer(const EditorContext& context) : m_main(*context.main) {
+  setObjectName("TWndExplorer");
+  setWindowTitle("Game Explorer");
+  m_ini = std::make_unique<IniFile>(std::filesystem::path());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  buildToolBar();
+  layout->addWidget(tbExplorer);
+
+  m_splitter = new QSplitter(this);
+  m_splitter->setObjectName("ExplorerSplitter");
+  buildTree();
+  buildList();
+  m_preview = new PreviewPane(*this, m_main, m_splitter);
+  buildGameInfo();
+  m_splitter->addWidget(pnResTypes);
+  m_splitter->addWidget(PanelLV);
+  m_splitter->addWidget(m_preview);
+  m_splitter->setStretchFactor(1, 1);
+  layout->addWidget(m_splitter, 1);
+  resize(900, 560);
+}
+
+TWndExplorer::~TWndExplorer() = default;
+
+Game& TWndExplorer::game() const { return m_main.game(); }
+
+QString TWndExplorer::gamePath() const { return QString::fromStdString(game().GamePath()); }
+
+QString TWndExplorer::gameName() const { return m_main.gameName(); }
+
+void TWndExplorer::buildToolBar() {
+  tbExplorer = new QToolBar(this);
+  tbExplorer->setObjectName("tbExplorer");
+  auto command = [this](const char* name, const QString& text, void (TWndExplorer::*slot)()) {
+    QAction* action = tbExplorer->addAction(CommandIcon(text.toLower()), text);
+    action->setObjectName(name);
+    if (slot) connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  m_add = command("tbAdd", "Add", &TWndExplorer::AddClick);
+  m_extract = command("tbExtract", "Extract", &TWndExplorer::ExtractClick);
+  m_delete = command("tbDelete", "Delete", &TWndExplorer::DeleteClick);
+  m_edit = command("tbEdit", "Edit", &TWndExplorer::EditClick);
+  m_properties = command("tbProperties", "Propeties", &TWndExplorer::PropertiesClick);
+  m_rebuild = command("tbRebuild", "Rebuild", &TWndExplorer::RebuildClick);
+
+  // "View" cycles the styles; its drop-down sets them directly.
+  m_viewButton = new QToolButton(tbExplorer);
+  m_viewButton->setObjectName("tbView");
+  m_viewButton->setText("View");
+  m_viewButton->setPopupMode(QToolButton::MenuButtonPopup);
+  auto* styles = new QMenu(m_viewButton);
+  const char* names[] = {"L&arge Icon", "&Small Icon", "&List", "&Details"};
+  const int codes[] = {0, 3, 1, 2};
+  for (int i = 0; i < 4; ++i) {
+    const int code = codes[i];
+    styles->addAction(names[i], this, [this, code] { setViewStyle(code); });
+  }
+  m_viewButton->setMenu(styles);
+  connect(m_viewButton, &QToolButton::clicked, this, [this] {
+    // Large icons, small icons, list, details, and round again.
+    static constexpr int next[4] = {3, 2, 0, 1};  // indexed by the current code
+    setViewStyle(next[m_viewStyle & 3]);
+  });
+  tbExplorer->addWidget(m_viewButton);
+  tbExplorer->addSeparator();
+  tbExplorer->addWidget(new QLabel(" SCI Version:", tbExplorer));
+  lbSCIVersion = new QLabel(tbExplorer);
+  lbSCIVersion->setObjectName("lbSCIVersion");
+  tbExplorer->addWidget(lbSCIVersion);
+}
+
+void TWndExplorer::buildTree() {
+  pnResTypes = new QWidget(this);
+  pnResTypes->setObjectName("pnResTypes");
+  auto* layout = new QVBoxLayout(pnResTypes);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  QLabel* header = nullptr;
+  QToolButton* close = nullptr;
+  layout->addWidget(CaptionStrip(pnResTypes, "Resources", "pnResTypesHeader", &header, &close));
+  connect(close, &QToolButton::clicked, &m_main, &TWndMain::ManagerBar1Click);
+  tvResTypes = new QTreeWidget(pnResTypes);
+  tvResTypes->setObjectName("tvResTypes");
+  tvResTypes->setHeaderHidden(true);
+  tvResTypes->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  layout->addWidget(tvResTypes);
+  connect(tvResTypes, &QTreeWidget::currentItemChanged, this, [this] { treeSelectionChanged(); });
+  connect(tvResTypes, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+    if (item == m_root && !m_filling) renameGame(item->text(0));
+  });
+}
+
+void TWndExplorer::buildList() {
+  PanelLV = new QWidget(this);
+  PanelLV->setObjectName("PanelLV");
+  auto* layout = new QVBoxLayout(PanelLV);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  pnResCap = new QWidget(PanelLV);
+  pnResCap->setObjectName("pnResCap");
+  auto* cap = new QHBoxLayout(pnResCap);
+  cap->setContentsMargins(4, 2, 2, 2);
+  imgResType = new QLabel(pnResCap);
+  imgResType->setObjectName("imgResType");
+  imgResType->setFixedSize(32, 32);
+  cap->addWidget(imgResType);
+  auto* texts = new QVBoxLayout;
+  lblResType = new QLabel(pnResCap);
+  lblResType->setObjectName("lblResType");
+  QFont bold = lblResType->font();
+  bold.setBold(true);
+  lblResType->setFont(bold);
+  lblResTypeDesc = new QLabel(pnResCap);
+  lblResTypeDesc->setObjectName("lblResTypeDesc");
+  lblResTypeDesc->setWordWrap(true);
+  texts->addWidget(lblResType);
+  texts->addWidget(lblResTypeDesc);
+  cap->addLayout(texts, 1);
+  auto* closeCap = new QToolButton(pnResCap);
+  closeCap->setText("x");
+  closeCap->setAutoRaise(true);
+  connect(closeCap, &QToolButton::clicked, &m_main, &TWndMain::ResourceCaption1Click);
+  cap->addWidget(closeCap, 0, Qt::AlignTop);
+  layout->addWidget(pnResCap);
+
+  m_lists = new QStackedWidget(PanelLV);
+  lvResources = new QTreeWidget(m_lists);
+  lvResources->setObjectName("lvResources");
+  lvResources->setRootIsDecorated(false);
+  lvResources->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lvResources->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvResources->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  lvResources->setHeaderLabels({"Name", "Number", "Size", "Package", "Offset", "Encoding"});
+  const int widths[] = {80, 60, 70, 30, 70, 40};
+  for (int c = 0; c < 6; ++c) lvResources->setColumnWidth(c, widths[c] + 20);
+  lvResources->header()->setSectionsClickable(true);
+  lvResources->setSortingEnabled(false);
+  lvResources->setContextMenuPolicy(Qt::CustomContextMenu);
+  lvResources->installEventFilter(this);
+  connect(lvResources->header(), &QHeaderView::sectionClicked, this, &TWndExplorer::headerClicked);
+  connect(lvResources, &QTreeWidget::itemSelectionChanged, this, &TWndExplorer::listSelectionChanged);
+  connect(lvResources, &QTreeWidget::itemDoubleClicked, this, [this] { EditClick(); });
+  connect(lvResources, &QTreeWidget::itemChanged, this, &TWndExplorer::itemRenamed);
+
+  // The icon and list styles show the same rows through the same selection.
+  lvResourcesIcons = new QListView(m_lists);
+  lvResourcesIcons->setObjectName("lvResourcesIcons");
+  lvResourcesIcons->setModel(lvResources->model());
+  lvResourcesIcons->setSelectionModel(lvResources->selectionModel());
+  lvResourcesIcons->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lvResourcesIcons->setContextMenuPolicy(Qt::CustomContextMenu);
+  lvResourcesIcons->installEventFilter(this);
+  connect(lvResourcesIcons, &QListView::doubleClicked, this, [this] { EditClick(); });
+
+  lvHeaders = new QTreeWidget(m_lists);
+  lvHeaders->setObjectName("lvHeaders");
+  lvHeaders->setRootIsDecorated(false);
+  lvHeaders->setHeaderLabels({"Name"});
+  lvHeaders->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lvHeaders->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvHeaders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lvHeaders->installEventFilter(this);
+  connect(lvHeaders, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (!m_filling) RefreshPreview();
+  });
+  connect(lvHeaders, &QTreeWidget::itemDoubleClicked, this, [this] { EditClick(); });
+  m_lists->addWidget(lvResources);
+  m_lists->addWidget(lvResourcesIcons);
+  m_lists->addWidget(lvHeaders);
+  layout->addWidget(m_lists, 1);
+
+  // The list's pop-up menu.
+  auto* popup = new QMenu(this);
+  popup->setObjectName("pmResources");
+  popup->addAction(m_add);
+  popup->addAction("&Extract", this, &TWndExplorer::ExtractClick);
+  popup->addAction(m_delete);
+  popup->addAction(m_rebuild);
+  QMenu* style = popup->addMenu("View &Style");
+  const char* names[] = {"L&arge Icon", "&Small Icon", "&List", "&Details"};
+  const int codes[] = {0, 3, 1, 2};
+  for (int i = 0; i < 4; ++i) {
+    const int code = codes[i];
+    style->addAction(names[i], this, [this, code] { setViewStyle(code); });
+  }
+  popup->addAction(m_properties);
+  auto showPopup = [popup](QWidget* view) {
+    return [popup, view](const QPoint& at) { popup->popup(view->mapToGlobal(at)); };
+  };
+  connect(lvResources, &QWidget::customContextMenuRequested, this, showPopup(lvResources->viewport()));
+  connect(lvResourcesIcons, &QWidget::customContextMenuRequested, this, showPopup(lvResourcesIcons->viewport()));
+}
+
+bool TWndExplorer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == lvResources || watched == lvResourcesIcons || watched == lvHeaders)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // While a command runs the list ignores key presses.
+    if (m_busyCommand) return true;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      EditClick();
+      return true;
+    }
+    if (key->text() == "." && watched != lvHeaders) {
+      DeleteClick();
+      return true;
+    }
+  }
+  return EditorWindow::eventFilter(watched, event);
+}
+
+void TWndExplorer::setViewStyle(int style) {
+  m_viewStyle = style & 3;
+  if (selectedType() == RtScriptHeader) return;
+  if (m_viewStyle == 2) {
+    m_lists->setCurrentWidget(lvResources);
+    return;
+  }
+  lvResourcesIcons->setViewMode(m_viewStyle == 0 ? QListView::IconMode : QListView::ListMode);
+  lvResourcesIcons->setIconSize(m_viewStyle == 0 ? QSize(32, 32) : QSize(16, 16));
+  lvResourcesIcons->setFlow(m_viewStyle == 1 ? QListView::TopToBottom : QListView::LeftToRight);
+  lvResourcesIcons->setWrapping(true);
+  lvResourcesIcons->setResizeMode(QListView::Adjust);
+  m_lists->setCurrentWidget(lvResourcesIcons);
+}
+
+void TWndExplorer::setManagerBarVisible(bool on) { pnResTypes->setVisible(on); }
+
+void TWndExplorer::setPreviewVisible(bool on) { m_preview->setVisible(on); }
+
+void TWndExplorer::setCaptionVisible(bool on) { pnResCap->setVisible(on); }
+
+void TWndExplorer::updateCommands() {
+  const bool hasRows = !selectedEntries().empty();
+  m_delete->setEnabled(hasRows);
+  m_properties->setEnabled(hasRows);
+  m_extract->setEnabled(hasRows);
+  m_edit->setEnabled(hasRows || (selectedType() == RtScriptHeader && !lvHeaders->selectedItems().isEmpty()));
+}
+
+void TWndExplorer::releaseEditor() {
+  m_preview->stopTimers();
+  saveNotes();
+  sCONFIG& config = m_main.config();
+  config.ViewStyle = m_viewStyle;
+  const QList<int> sizes = m_splitter->sizes();
+  if (pnResTypes->isVisible()) config.ManagerBarWidth = sizes.value(0);
+  if (m_preview->isVisible()) config.PreviewBarWidth = sizes.value(2);
+  m_preview->release();
+}
+
+}  // namespace kestrane

@@ -1,0 +1,190 @@
+// TWndExplorer: the resource list and the header list: filling, sorting, selecting, renaming.
+#include <QDir>
+#include <QFileInfo>
+#include <QListView>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <algorithm>
+#include <utility>
+
+#include "app/explorer/Explorer.h"
+#include "app/explorer/explorer_rows.h"
+#include "app/explorer/preview_pane.h"
+#include "app/shell/Main.h"
+#include "app/shell/icons.h"
+#include "core/archive/resource_types.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr int kEntryRole = Qt::UserRole;
+constexpr int kTypeRole = Qt::UserRole + 1;
+
+ResourceEntry* EntryOf(const QTreeWidgetItem* item) {
+  return item ? reinterpret_cast<ResourceEntry*>(item->data(0, kEntryRole).value<quintptr>()) : nullptr;
+}
+
+// The tree node of a type (searched through the whole tree, headers included).
+QTreeWidgetItem* NodeOfType(QTreeWidget* tree, int type) {
+  QTreeWidgetItemIterator it(tree);
+  for (; *it; ++it)
+    if ((*it)->data(0, kTypeRole).toInt() == type && (*it)->parent()) return *it;
+  return nullptr;
+}
+
+}  // namespace
+
+int TWndExplorer::selectedType() const { return game().catalogue().selectedType; }
+
+ResourceEntry* TWndExplorer::entryOfRow(int row) const { return EntryOf(lvResources->topLevelItem(row)); }
+
+std::vector<ResourceEntry*> TWndExplorer::selectedEntries() const {
+  std::vector<ResourceEntry*> entries;
+  if (selectedType() < 0 || selectedType() >= kMapTypeCount) return entries;
+  for (int row = 0; row < lvResources->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = lvResources->topLevelItem(row);
+    if (item->isSelected()) entries.push_back(EntryOf(item));
+  }
+  return entries;
+}
+
+void TWndExplorer::fillHeaderList() {
+  const bool filling = std::exchange(m_filling, true);
+  lvHeaders->clear();
+  if (m_hasSrc) {
+    const QDir src(QString::fromStdString((std::filesystem::path(game().GamePath()) / "src").string()));
+    for (const QFileInfo& file : src.entryInfoList({"*.sh", "*.SH"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+      new QTreeWidgetItem(lvHeaders, {file.completeBaseName()});
+    if (lvHeaders->topLevelItemCount() > 0) lvHeaders->topLevelItem(0)->setSelected(true);
+  }
+  m_filling = filling;
+}
+
+void TWndExplorer::SelectType(int type) {
+  ResourceCatalogue& catalogue = game().catalogue();
+  const int previous = catalogue.selectedType;
+  if (type == previous) return;
+  if (previous >= 0 && previous < kMapTypeCount) {
+    ResourceEntry*& remembered = catalogue.selectedEntry[size_t(previous)];
+    // An entry unlinked meanwhile no longer carries its type.
+    if (remembered && remembered->type != previous)
+      remembered = catalogue.count(previous) > 0 ? entryOfRow(0) : nullptr;
+  }
+  catalogue.selectedType = type;
+  if (QTreeWidgetItem* node = NodeOfType(tvResTypes, type); node && tvResTypes->currentItem() != node) {
+    m_filling = true;
+    tvResTypes->setCurrentItem(node);
+    m_filling = false;
+    PanelLV->show();
+  }
+  if (type == RtScriptHeader) {
+    m_lists->setCurrentWidget(lvHeaders);
+    RefreshPreview();
+  } else {
+    setViewStyle(m_viewStyle);
+    RefreshList();
+  }
+  updateCommands();
+}
+
+void TWndExplorer::RefreshList() {
+  Game& g = game();
+  ResourceCatalogue& catalogue = g.catalogue();
+  const int type = catalogue.selectedType;
+  if (type < 0 || type >= kMapTypeCount) return;
+  m_preview->fillViewPalettes(catalogue.entries(RtPalette));
+
+  struct Row {
+    QStringList texts;
+    ResourceEntry* entry;
+  };
+  std::vector<Row> rows;
+  for (ResourceEntry* entry : catalogue.entries(type)) rows.push_back({RowTexts(*entry, gameIni()), entry});
+  std::stable_sort(rows.begin(), rows.end(),
+                   [this](const Row& a, const Row& b) { return RowLess(a.texts, b.texts, m_sortColumn); });
+
+  m_filling = true;
+  lvResources->clear();
+  const QIcon icon = ResourceTypeIcon(type);
+  for (const Row& row : rows) {
+    auto* item = new QTreeWidgetItem(lvResources, row.texts);
+    item->setIcon(0, icon);
+    item->setData(0, kEntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(row.entry)));
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+  }
+  m_filling = false;
+
+  if (rows.empty()) {
+    lvResources->clearSelection();
+    RefreshPreview();
+    updateCommands();
+    return;
+  }
+  ResourceEntry* wanted = catalogue.selectedEntry[size_t(type)];
+  const bool listed = std::any_of(rows.begin(), rows.end(), [wanted](const Row& r) { return r.entry == wanted; });
+  SelectEntry(listed ? wanted : entryOfRow(0));
+}
+
+void TWndExplorer::SelectEntry(ResourceEntry* entry) {
+  if (!entry || entry->type >= kMapTypeCount) return;
+  ResourceCatalogue& catalogue = game().catalogue();
+  if (catalogue.selectedType != entry->type) {
+    catalogue.selectedEntry[entry->type] = entry;
+    SelectType(entry->type);  // fills the list and comes back here
+    return;
+  }
+  QTreeWidgetItem* found = nullptr;
+  for (int row = 0; row < lvResources->topLevelItemCount() && !found; ++row)
+    if (entryOfRow(row) == entry) found = lvResources->topLevelItem(row);
+  if (!found) return;
+  catalogue.selectedEntry[entry->type] = entry;
+  m_filling = true;
+  lvResources->clearSelection();
+  found->setSelected(true);
+  lvResources->setCurrentItem(found);
+  lvResources->scrollToItem(found);
+  m_filling = false;
+  RefreshPreview();
+  updateCommands();
+}
+
+void TWndExplorer::listSelectionChanged() {
+  if (m_filling) return;
+  const std::vector<ResourceEntry*> entries = selectedEntries();
+  // A click on a row remembers it for the type.
+  if (entries.size() == 1 && selectedType() >= 0 && selectedType() < kMapTypeCount)
+    game().catalogue().selectedEntry[size_t(selectedType())] = entries.front();
+  RefreshPreview();
+  updateCommands();
+}
+
+void TWndExplorer::headerClicked(int section) { sortBy(section - 1); }
+
+void TWndExplorer::sortBy(int sortColumn) {
+  m_sortColumn = sortColumn;
+  RefreshList();
+}
+
+void TWndExplorer::itemRenamed(QTreeWidgetItem* item, int column) {
+  if (m_filling || column != ColName) return;
+  renameRow(lvResources->indexOfTopLevelItem(item), item->text(ColName));
+}
+
+void TWndExplorer::renameRow(int row, const QString& caption) {
+  QTreeWidgetItem* item = lvResources->topLevelItem(row);
+  if (!item || caption.isEmpty() || !ensureGameIni()) return;
+  const ResourceEntry* entry = EntryOf(item);
+  m_ini->setValue(TypeInfo(entry->type).name, ("n" + item->text(ColNumber)).toStdString(), caption.toStdString());
+  if (!m_ini->save()) {
+    m_main.host().report(MessageKind::Error, "Unable to open file " + m_ini->path().string() + "!");
+    return;
+  }
+  if (item->text(ColName) != caption) {
+    m_filling = true;
+    item->setText(ColName, caption);
+    m_filling = false;
+  }
+}
+
+}  // namespace kestrane

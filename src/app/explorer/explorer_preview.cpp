@@ -1,0 +1,63 @@
+// TWndExplorer: rebuilding the preview of the selection.
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "app/explorer/Explorer.h"
+#include "app/explorer/preview_pane.h"
+#include "app/shell/Main.h"
+#include "app/shell/icons.h"
+#include "core/archive/resource_reader.h"
+#include "core/archive/resource_types.h"
+
+namespace kestrane {
+
+void TWndExplorer::RefreshPreview() {
+  const int type = selectedType();
+  if (type < 0 || type == RtGameExplorer) return;
+  const ResourceTypeInfo& info = TypeInfo(type);
+  m_preview->setCaption(QString(info.name) + " Preview");
+  lblResType->setText(QString(info.name) + " Resources");
+  lblResTypeDesc->setText(QStringLiteral("The game's %1.").arg(info.description));
+  PanelLV->show();
+  imgResType->setPixmap(ResourceTypeIcon(type).pixmap(32, 32));
+
+  QTreeWidget* list = type == RtScriptHeader ? lvHeaders : lvResources;
+  const QList<QTreeWidgetItem*> selected = list->selectedItems();
+  if (list->topLevelItemCount() == 0 || selected.size() > 1) {
+    m_preview->showPage("PageNoPrev");
+    return;
+  }
+  if (selected.isEmpty()) return;
+  m_preview->showPage(info.previewPage);
+  // Nothing is decoded while the pane is hidden (the Preview Bar is off) or a refresh runs.
+  if (!m_main.config().ShowPreview || m_preview->busy) return;
+
+  m_preview->release();
+  const QString caption = selected.front()->text(0);
+  if (type == RtScriptHeader) {
+    if (!m_hasSrc || !m_preview->showSource(QString::fromStdString(game().SourceFile(caption.toStdString() + ".sh").string())))
+      m_preview->showPage("PageNoPrev");
+    return;
+  }
+  ResourceEntry* entry = selectedEntries().front();
+  ReadResult read = ReadResource(game(), *entry, m_main.host());
+  if (!read) {
+    m_preview->showReadFailure(read.failure);
+    if (read.failure == ReadFailure::Mismatch) catalogueCleared();
+    return;
+  }
+  m_preview->busy = true;
+  m_preview->build(type, *entry, *read.data, caption);
+  m_preview->busy = false;
+}
+
+void TWndExplorer::catalogueCleared() {
+  // The reader emptied the catalogue: the rows' entries are gone, so the list must not keep them.
+  m_filling = true;
+  lvResources->clear();
+  m_filling = false;
+  game().catalogue().selectedEntry.fill(nullptr);
+  updateCommands();
+}
+
+}  // namespace kestrane

@@ -1,0 +1,159 @@
+#include "app/explorer/preview_pic.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/explorer/preview_images.h"
+#include "app/explorer/preview_pane.h"
+#include "app/shell/Main.h"
+#include "core/pictures/renderer.h"
+
+namespace kestrane {
+
+PicPreviewPage::PicPreviewPage(TWndMain& main, QWidget* parent) : QWidget(parent), m_main(main) {
+  setObjectName("PicPage");
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("sbPic");
+  scroll->setWidgetResizable(true);
+  auto* content = new QWidget(scroll);
+  auto* layout = new QVBoxLayout(content);
+  imgPic = new QLabel(content);
+  imgPic->setObjectName("imgPic");
+  imgPic->setFrameShape(QFrame::Box);
+  imgPic->setFixedSize(322, 192);
+  layout->addWidget(imgPic, 0, Qt::AlignHCenter);
+  imPPal = new QLabel(content);
+  imPPal->setObjectName("imPPal");
+  imPPal->setFixedSize(320, 80);
+  layout->addWidget(imPPal, 0, Qt::AlignHCenter);
+
+  auto* screens = new QHBoxLayout;
+  auto* group = new QButtonGroup(this);
+  const char* names[] = {"btnVisual", "btnPriority", "btnControl"};
+  const char* captions[] = {"Visual", "Priority", "Control"};
+  QPushButton** buttons[] = {&btnVisual, &btnPriority, &btnControl};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QPushButton(captions[i], content);
+    b->setObjectName(names[i]);
+    b->setCheckable(true);
+    group->addButton(b, i);
+    screens->addWidget(b);
+    *buttons[i] = b;
+  }
+  btnVisual->setChecked(true);
+  connect(group, &QButtonGroup::idClicked, this, &PicPreviewPage::showScreen);
+  layout->addLayout(screens);
+
+  auto* palettes = new QHBoxLayout;
+  auto* palGroup = new QButtonGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    btnPal[i] = new QPushButton(QStringLiteral(" %1 ").arg(i), content);
+    btnPal[i]->setObjectName(QStringLiteral("btnPal%1").arg(i));
+    btnPal[i]->setCheckable(true);
+    palGroup->addButton(btnPal[i], i);
+    palettes->addWidget(btnPal[i]);
+  }
+  btnPal[0]->setChecked(true);
+  connect(palGroup, &QButtonGroup::idClicked, this, &PicPreviewPage::setDefaultPalette);
+  btnAnimate = new QPushButton("Animate", content);
+  btnAnimate->setObjectName("btnAnimate");
+  btnAnimate->setCheckable(true);
+  btnToBmp = new QPushButton("To Bmp", content);
+  btnToBmp->setObjectName("btnToBmp");
+  palettes->addWidget(btnAnimate);
+  palettes->addWidget(btnToBmp);
+  layout->addLayout(palettes);
+  layout->addStretch();
+  scroll->setWidget(content);
+  outer->addWidget(scroll);
+
+  tmrPic = new QTimer(this);
+  tmrPic->setObjectName("tmrPic");
+  tmrPic->setInterval(500);
+  connect(tmrPic, &QTimer::timeout, this, &PicPreviewPage::animationTick);
+  connect(btnAnimate, &QPushButton::toggled, this, [this](bool on) { on ? tmrPic->start() : tmrPic->stop(); });
+  connect(btnToBmp, &QPushButton::clicked, this, [this] {
+    const QString file = m_main.prompts().chooseSaveFile(this, "To Bmp", {}, "Windows Bitmap (*.BMP)|*.bmp", "bmp");
+    if (!file.isEmpty()) saveBitmap(file);
+  });
+}
+
+void PicPreviewPage::build(const Bytes& data) {
+  Game& game = m_main.game();
+  const std::optional<PicFormat> format = PicFormatFromNumber(game.version().picFormat);
+  m_picture.reset();
+  if (format) {
+    SilentHost quiet;  // a picture the preview cannot build leaves the page empty
+    m_picture = CreatePicture(data, kEditModePreview, m_defaultPalette, *format, quiet);
+  }
+  m_renderedPalette = m_defaultPalette;  // CreatePicture rendered with it
+  if (!m_picture) {
+    m_image = QImage();
+    imgPic->clear();
+    imPPal->hide();
+    return;
+  }
+  if (m_picture->vgaPalette) {
+    imPPal->show();
+    imPPal->setPixmap(QPixmap::fromImage(PaletteGrid(m_picture->vgaPalette->table, 32, 8, 320, 80, palette().color(QPalette::Window))));
+  } else {
+    imPPal->hide();
+  }
+  showScreen(0);
+}
+
+void PicPreviewPage::release() { m_picture.reset(); }
+
+void PicPreviewPage::stopAnimation() {
+  tmrPic->stop();
+  btnAnimate->setChecked(false);
+}
+
+void PicPreviewPage::showScreen(int screen) {
+  m_screen = screen;
+  QPushButton* buttons[] = {btnVisual, btnPriority, btnControl};
+  buttons[screen]->setChecked(true);
+  redraw();
+}
+
+void PicPreviewPage::setDefaultPalette(int palette) {
+  m_defaultPalette = palette & 3;
+  btnPal[m_defaultPalette]->setChecked(true);
+  if (!m_picture || m_picture->isBitmap()) return;
+  redraw();
+}
+
+void PicPreviewPage::redraw() {
+  if (!m_picture) return;
+  // Rendering depends only on the stream and the palette number: the screens of the last
+  // render stay valid until the palette changes.
+  if (!m_picture->isBitmap() && m_renderedPalette != m_defaultPalette) {
+    renderPicture(*m_picture, m_defaultPalette, m_picture->format);
+    m_renderedPalette = m_defaultPalette;
+  }
+  m_image = PictureImage(*m_picture, PicScreen(m_screen));
+  imgPic->setFixedSize(m_image.width() + 2, m_image.height() + 2);
+  imgPic->setPixmap(QPixmap::fromImage(m_image));
+  imgPic->setAlignment(Qt::AlignCenter);
+}
+
+void PicPreviewPage::animationTick() {
+  if (!IsCurrentPage(this)) return;
+  showScreen((m_screen + 1) % 3);
+}
+
+bool PicPreviewPage::saveBitmap(const QString& file) {
+  if (m_image.isNull()) return false;
+  if (m_image.save(file, "BMP")) return true;
+  m_main.host().report(MessageKind::Error, ("Unable to open file " + file + "!").toStdString());
+  return false;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,136 @@
+#include "app/shell/file_associations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace kestrane {
+
+namespace {
+
+constexpr const char* kDesktopName = "kestrane.desktop";
+constexpr const char* kFolderDesktopName = "kestrane-open-game.desktop";
+constexpr const char* kDefaults = "Default Applications";
+
+bool WriteText(const QString& path, const QByteArray& text) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(text);
+  return file.commit();
+}
+
+// mimeapps.list is an INI file whose keys hold "/": read and write it line by line.
+QString DefaultFor(const QString& mimeApps, const QString& mime) {
+  QFile file(mimeApps);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  bool inDefaults = false;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.startsWith('[')) inDefaults = line == QStringLiteral("[%1]").arg(kDefaults);
+    else if (inDefaults && line.startsWith(mime + "=")) return line.mid(mime.size() + 1).section(';', 0, 0);
+  }
+  return {};
+}
+
+bool SetDefault(const QString& mimeApps, const QString& mime, bool on) {
+  QStringList lines;
+  QFile file(mimeApps);
+  if (file.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(file.readAll()).split('\n');
+  file.close();
+  while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+  const QString header = QStringLiteral("[%1]").arg(kDefaults);
+  qsizetype section = lines.indexOf(header);
+  if (section < 0) {
+    lines << header;
+    section = lines.size() - 1;
+  }
+  qsizetype end = section + 1;
+  while (end < lines.size() && !lines[end].trimmed().startsWith('[')) ++end;
+  for (qsizetype i = end - 1; i > section; --i)
+    if (lines[i].trimmed().startsWith(mime + "=")) lines.removeAt(i), --end;
+  if (on) lines.insert(end, mime + "=" + kDesktopName);
+  return WriteText(mimeApps, (lines.join('\n') + '\n').toUtf8());
+}
+
+}  // namespace
+
+FileAssociations::FileAssociations(QString dataHome, QString configHome, QString program)
+    : m_dataHome(std::move(dataHome)), m_configHome(std::move(configHome)), m_program(std::move(program)) {}
+
+FileAssociations FileAssociations::ForUser(const QString& program) {
+  return FileAssociations(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                          QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), program);
+}
+
+QString FileAssociations::desktopFile() const { return m_dataHome + "/applications/" + kDesktopName; }
+QString FileAssociations::folderDesktopFile() const { return m_dataHome + "/applications/" + kFolderDesktopName; }
+QString FileAssociations::mimeAppsFile() const { return m_configHome + "/mimeapps.list"; }
+QString FileAssociations::mimePackageFile() const { return m_dataHome + "/mime/packages/kestrane.xml"; }
+
+AssociationFlags FileAssociations::load() {
+  WriteText(desktopFile(), QStringLiteral("[Desktop Entry]\nType=Application\nName=Kestrane\n"
+                                          "Comment=Adventure game development for the SCI interpreter\n"
+                                          "Exec=\"%1\" %f\nTerminal=false\nCategories=Development;IDE;\n"
+                                          "MimeType=%2;%3;%4;\n")
+                               .arg(m_program, kMapMime, kSourceMime, kHeaderMime)
+                               .toUtf8());
+  WriteText(mimePackageFile(),
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                           "  <mime-type type=\"%1\"><comment>SCI game resource map</comment>"
+                           "<glob pattern=\"resource.map\" weight=\"60\"/></mime-type>\n"
+                           "  <mime-type type=\"%2\"><comment>SCI script source</comment><sub-class-of type=\"text/plain\"/>"
+                           "<glob pattern=\"*.sc\"/></mime-type>\n"
+                           "  <mime-type type=\"%3\"><comment>SCI script header</comment><sub-class-of type=\"text/plain\"/>"
+                           "<glob pattern=\"*.sh\" weight=\"40\"/></mime-type>\n"
+                           "</mime-info>\n")
+                .arg(kMapMime, kSourceMime, kHeaderMime)
+                .toUtf8());
+  AssociationFlags flags;
+  flags.map = DefaultFor(mimeAppsFile(), kMapMime) == kDesktopName;
+  flags.source = DefaultFor(mimeAppsFile(), kSourceMime) == kDesktopName;
+  flags.header = DefaultFor(mimeAppsFile(), kHeaderMime) == kDesktopName;
+  flags.folder = QFileInfo::exists(folderDesktopFile());
+  m_start = flags;
+  return flags;
+}
+
+bool FileAssociations::save(const AssociationFlags& flags) {
+  bool changed = false;
+  const struct {
+    bool now, before;
+    const char* mime;
+  } rows[] = {{flags.map, m_start.map, kMapMime},
+              {flags.source, m_start.source, kSourceMime},
+              {flags.header, m_start.header, kHeaderMime}};
+  for (const auto& row : rows) {
+    if (row.now == row.before) continue;
+    SetDefault(mimeAppsFile(), row.mime, row.now);
+    changed = true;
+  }
+  if (flags.folder != m_start.folder) {
+    if (flags.folder)
+      WriteText(folderDesktopFile(), QStringLiteral("[Desktop Entry]\nType=Application\nName=Open Game with Kestrane\n"
+                                                    "Exec=\"%1\" %f\nNoDisplay=true\nMimeType=inode/directory;\n")
+                                         .arg(m_program)
+                                         .toUtf8());
+    else
+      QFile::remove(folderDesktopFile());
+    changed = true;
+  }
+  if (changed) {
+    // Tell the desktop that associations changed, when its tools are installed.
+    const QString mimeDb = QStandardPaths::findExecutable("update-mime-database");
+    if (!mimeDb.isEmpty()) QProcess::execute(mimeDb, {m_dataHome + "/mime"});
+    const QString desktopDb = QStandardPaths::findExecutable("update-desktop-database");
+    if (!desktopDb.isEmpty()) QProcess::execute(desktopDb, {m_dataHome + "/applications"});
+  }
+  m_start = flags;
+  return changed;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,46 @@
+#pragma once
+// File associations the freedesktop way: the program's desktop entry, MIME types for game maps,
+// script sources and headers, mimeapps.list defaults, and an "Open Game with Kestrane" entry for
+// folders. Only changed flags are written.
+#include <QString>
+
+namespace kestrane {
+
+struct AssociationFlags {
+  bool map = false;     // .map -> Kestrane.Game
+  bool source = false;  // .sc  -> Kestrane.Script
+  bool header = false;  // .sh  -> Kestrane.Header
+  bool folder = false;  // folders: "Open Game with Kestrane"
+  bool operator==(const AssociationFlags&) const = default;
+};
+
+class FileAssociations {
+ public:
+  // `dataHome` and `configHome` are the XDG folders (~/.local/share and ~/.config by default);
+  // `program` is the command that opens a file ("<program> %f").
+  FileAssociations(QString dataHome, QString configHome, QString program);
+  // The XDG folders of this session.
+  static FileAssociations ForUser(const QString& program);
+
+  // Writes the desktop entry and the MIME type definitions, then reads the flags from the
+  // defaults list and the folder entry. The flags read become the start state.
+  AssociationFlags load();
+  // Writes each flag that differs from the start state; returns whether anything changed.
+  bool save(const AssociationFlags& flags);
+
+  QString desktopFile() const;
+  QString folderDesktopFile() const;
+  QString mimeAppsFile() const;
+  QString mimePackageFile() const;
+
+ private:
+  QString m_dataHome, m_configHome, m_program;
+  AssociationFlags m_start;
+};
+
+// The MIME type of each association row.
+inline constexpr const char* kMapMime = "application/x-kestrane-game";
+inline constexpr const char* kSourceMime = "text/x-kestrane-script";
+inline constexpr const char* kHeaderMime = "text/x-kestrane-header";
+
+}  // namespace kestrane

@@ -1,0 +1,38 @@
+#pragma once
+// A small INI reader and writer for game.ini and kestrane.ini. Section and key names compare
+// without regard to case; unknown lines, comments and the order of keys are kept on write.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kestrane {
+
+class IniFile {
+ public:
+  // Reads `path`; a missing or unreadable file gives an empty document bound to that path.
+  explicit IniFile(std::filesystem::path path);
+
+  bool exists() const;
+  // The value of key in section, or `fallback` when either is absent.
+  std::string value(const std::string& section, const std::string& key, const std::string& fallback = {}) const;
+  bool hasValue(const std::string& section, const std::string& key) const;
+  // Sets the value, adding the section and key at their ends when missing.
+  void setValue(const std::string& section, const std::string& key, const std::string& value);
+  // Writes the document through a temporary file renamed over the old one; false on failure.
+  bool save() const;
+
+  const std::filesystem::path& path() const { return m_path; }
+
+ private:
+  struct Line {
+    std::string text;     // the line as read or written
+    std::string section;  // the section it belongs to (lower case)
+    std::string key;      // lower-case key for key lines, empty otherwise
+  };
+  int findKey(const std::string& section, const std::string& key) const;
+
+  std::filesystem::path m_path;
+  std::vector<Line> m_lines;
+};
+
+}  // namespace kestrane

@@ -1,0 +1,182 @@
+// TWndMain: the editor registry, the close protocol and the task bar.
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "app/explorer/Explorer.h"
+#include "app/shell/Main.h"
+#include "app/shell/icons.h"
+#include "core/archive/resource_types.h"
+
+namespace kestrane {
+
+EditorRecord* TWndMain::OpenEditor(int type, const ResourceEntry* entry, uint16_t flags, std::optional<Bytes> data,
+                                   int format, const QString& fileName) {
+  const EditorFactory* factory = type == RtGameExplorer ? nullptr : FindEditorFactory(type);
+  if (type != RtGameExplorer && !factory) return nullptr;
+
+  auto owned = std::make_unique<EditorRecord>();
+  EditorRecord* record = owned.get();
+  record->typeRow = type;
+  if (entry) {
+    record->type = entry->type;
+    record->volume = entry->volume;
+    record->number = entry->number;
+    record->size = int(entry->unpackedSize);
+  } else {
+    record->type = type;
+  }
+  record->flags = flags;
+  record->fileName = fileName;
+  record->serial = m_serial;
+  m_records.push_back(std::move(owned));
+
+  EditorContext context{this, record, entry, std::move(data), format};
+  EditorWindow* window = nullptr;
+  if (type == RtGameExplorer)
+    window = new TWndExplorer(context);
+  else
+    window = (*factory)(context);
+  if (!window) {
+    m_records.pop_back();
+    return nullptr;
+  }
+  record->window = window;
+  window->setRecord(record);
+  QMdiSubWindow* sub = m_mdi->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowIcon(ResourceTypeIcon(type));
+  sub->installEventFilter(this);
+  record->subWindow = sub;
+  ++m_serial;
+
+  const int tab = m_taskBar->addTab(ResourceTypeIcon(type), window->windowTitle());
+  m_taskBar->setTabData(tab, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+  m_taskBar->setCurrentIndex(tab);
+  m_taskBarPanel->parentWidget()->setVisible(true);
+
+  if (type == RtGameExplorer) {
+    m_explorer = static_cast<TWndExplorer*>(window);
+    // Filling the client area without maximising: a maximised child takes over the frame's
+    // caption, which must read "Kestrane 3.+ - <game>".
+    sub->setGeometry(m_mdi->viewport()->rect());
+    sub->show();
+    m_explorer->ExplorerSetUp();
+  } else {
+    sub->show();
+  }
+  return record;
+}
+
+void TWndMain::SetEditorCaption(EditorRecord* record, const QString& prefix) {
+  if (!record || !record->window) return;
+  QString caption = prefix;
+  if (record->typeRow != RtScript && record->typeRow != RtScriptHeader) {
+    caption += " - ";
+    caption += record->bound() ? QString::fromStdString(ResourceName(record->type, record->number))
+                               : QFileInfo(record->fileName).fileName();
+  }
+  record->window->setWindowTitle(caption);
+  if (record->subWindow) record->subWindow->setWindowTitle(caption);
+  const int tab = tabOf(record);
+  if (tab >= 0) m_taskBar->setTabText(tab, caption);
+}
+
+EditorRecord* TWndMain::recordOf(QObject* subWindow) const {
+  for (const auto& record : m_records)
+    if (record->subWindow == subWindow) return record.get();
+  return nullptr;
+}
+
+int TWndMain::tabOf(const EditorRecord* record) const {
+  for (int i = 0; i < m_taskBar->count(); ++i)
+    if (m_taskBar->tabData(i).value<quintptr>() == reinterpret_cast<quintptr>(record)) return i;
+  return -1;
+}
+
+bool TWndMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close) {
+    if (EditorRecord* record = recordOf(watched)) {
+      if (!requestClose(record)) {
+        event->ignore();
+        return true;
+      }
+      const bool explorer = record->typeRow == RtGameExplorer;
+      finishClose(record);
+      if (explorer) gameClosed();
+    }
+  } else if (event->type() == QEvent::WindowTitleChange) {
+    if (EditorRecord* record = recordOf(watched)) {
+      const int tab = tabOf(record);
+      if (tab >= 0) m_taskBar->setTabText(tab, static_cast<QWidget*>(watched)->windowTitle());
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TWndMain::requestClose(EditorRecord* record) {
+  if (record->typeRow == RtGameExplorer) {
+    if (record->flags & EditorFlag::Closing) return true;
+    // Closing the explorer by itself closes the game: every other window must agree first.
+    record->flags |= EditorFlag::Closing;
+    if (closeOtherWindows(record)) return true;
+    record->flags &= uint16_t(~EditorFlag::Closing);
+    return false;
+  }
+  if (record->typeRow == RtScriptHeader) return record->window->mayClose();
+  if (!m_config.QuerySave) return true;
+  if (record->typeRow == RtScript) return record->window->mayClose();
+  if (!record->modified()) return true;
+  const std::string question =
+      record->bound() ? "Would you like to save your changes made to " + ResourceName(record->type, record->number) + "?"
+                      : "Would you like to save your changes made to " + record->fileName.toStdString() + "?";
+  switch (m_host.report(MessageKind::Message | MessageKind::YesNoCancel, question)) {
+    case Button::Cancel: return false;
+    case Button::Yes:
+      record->window->saveEditor();
+      return !record->modified();
+    default: return true;
+  }
+}
+
+void TWndMain::finishClose(EditorRecord* record) {
+  EditorWindow* window = record->window;
+  const QString caption = window ? window->windowTitle() : QString();
+  if (window) {
+    window->setRecord(nullptr);
+    window->releaseEditor();
+  }
+  const int tab = tabOf(record);
+  if (tab >= 0) m_taskBar->removeTab(tab);
+  if (m_taskBar->count() == 0) m_taskBarPanel->parentWidget()->setVisible(false);
+  record->subWindow->removeEventFilter(this);
+  m_records.remove_if([record](const std::unique_ptr<EditorRecord>& r) { return r.get() == record; });
+  m_host.status((caption + " closed.").toStdString());
+}
+
+void TWndMain::childActivated() {
+  QMdiSubWindow* active = m_mdi->activeSubWindow();
+  EditorRecord* record = active ? recordOf(active) : nullptr;
+  const int tab = tabOf(record);
+  if (tab < 0) return;
+  m_taskBar->setCurrentIndex(tab);
+  m_taskBar->setTabText(tab, active->windowTitle());
+}
+
+void TWndMain::taskTabClicked(int index) {
+  auto* record = reinterpret_cast<EditorRecord*>(m_taskBar->tabData(index).value<quintptr>());
+  if (!record || !record->subWindow) return;
+  if (record->subWindow->isMinimized()) {
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    if (active && active != record->subWindow && active->isMaximized())
+      record->subWindow->showMaximized();
+    else
+      record->subWindow->showNormal();
+  }
+  m_mdi->setActiveSubWindow(record->subWindow);
+}
+
+}  // namespace kestrane

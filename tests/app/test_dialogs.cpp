@@ -1,0 +1,228 @@
+// The small dialogs and helpers: Add Resource validation, Properties fields, the rebuild
+// results, the folder browser's map check, game.ini handling, file associations.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/explorer/Addresource.h"
+#include "app/explorer/Properties.h"
+#include "app/explorer/Resrebuild.h"
+#include "app/shell/About.h"
+#include "app/shell/Dirdialog.h"
+#include "app/shell/file_associations.h"
+#include "app/shell/ini_file.h"
+#include "app_test_support.h"
+#include "core/archive/resource_types.h"
+#include "core/archive/sci_version.h"
+
+namespace kestrane::apptest {
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class DialogTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void addResourceWithoutANumberAsksForOne() {
+    TDlgAddResource dialog(nullptr, "View", -1, 1);
+    QCOMPARE(dialog.windowTitle(), QString("Add Resource to Game"));
+    QCOMPARE(dialog.lblHint->text(), QString("Please specify a resource number between 0 and 999."));
+    QCOMPARE(dialog.ResourceName->text(), QString("Name of Resource: <INVALID>"));
+    QVERIFY(!dialog.btnOK->isEnabled());
+    dialog.NumberEdit->setText("5");
+    QCOMPARE(dialog.ResourceName->text(), QString("Name of Resource: View.005"));
+    QCOMPARE(dialog.Label3->text(), QString("Name of Package: resource.001"));
+    QVERIFY(dialog.btnOK->isEnabled());
+  }
+
+  void addResourceValidatesThePackage() {
+    struct Case {
+      const char* package;
+      bool ok;
+      const char* line;
+    } cases[] = {{"0", false, "Name of Package: <INVALID>"},
+                 {"64", false, "Name of Package: <INVALID>"},
+                 {"x", false, "Name of Package: <INVALID>"},
+                 {"63", true, "Name of Package: resource.063"},
+                 {"09", true, "Name of Package: resource.009"}};
+    for (const Case& c : cases) {
+      TDlgAddResource dialog(nullptr, "Pic", 12, 1);
+      dialog.PackageEdit->setText(c.package);
+      QCOMPARE(dialog.btnOK->isEnabled(), c.ok);
+      QCOMPARE(dialog.Label3->text(), QString(c.line));
+      if (!c.ok) QCOMPARE(dialog.lblHint->text(), QString("Please specify a resource package between 1 and 63."));
+    }
+  }
+
+  void addResourceUpDownsStayInRange() {
+    TDlgAddResource dialog(nullptr, "Font", 999, 63);
+    dialog.findChild<QToolButton*>("udNumberUp")->click();
+    dialog.findChild<QToolButton*>("udPackageUp")->click();
+    QCOMPARE(dialog.NumberEdit->text(), QString("999"));
+    QCOMPARE(dialog.PackageEdit->text(), QString("63"));
+    dialog.findChild<QToolButton*>("udNumberDown")->click();
+    QCOMPARE(dialog.NumberEdit->text(), QString("998"));
+    QVERIFY(dialog.cancelled());
+    dialog.btnOK->click();
+    QVERIFY(!dialog.cancelled());
+    QCOMPARE(dialog.number(), 998);
+    QCOMPARE(dialog.package(), 63);
+  }
+
+  void propertiesShowTheEntry() {
+    ResetSettings();
+    MainFixture f;
+    ResourceEntry entry;
+    entry.type = RtPic;
+    entry.number = 12;
+    entry.volume = 2;
+    entry.offset = 0xABC;
+    entry.packedSize = 100;
+    entry.unpackedSize = 300;
+    entry.method = 1;
+    const SciVersion& version = kSciVersions[1];
+    TDlgProperties dialog(nullptr, f.main->host(), version, entry);
+    QCOMPARE(dialog.cbResourceType->currentText(), QString("Pic"));
+    QCOMPARE(dialog.EdtResourceNumber->text(), QString("12"));
+    QCOMPARE(dialog.lblPackage->text(), QString("2"));
+    QCOMPARE(dialog.lblOffset->text(), QString("0x00000ABC"));
+    QCOMPARE(dialog.lblEncodedLength->text(), QString("100"));
+    QCOMPARE(dialog.lblDecodedLength->text(), QString("300"));
+    QCOMPARE(dialog.lblMethod->text(), QString("1"));
+    int listed = 0;
+    for (int t = 0; t < kMapTypeCount; ++t) listed += (version.typeMask >> t) & 1;
+    QCOMPARE(dialog.cbResourceType->count(), listed);
+    dialog.cbResourceType->setCurrentText("View");
+    QCOMPARE(dialog.chosenType(), int(RtView));
+    QTest::keyClicks(dialog.EdtResourceNumber, "x");
+    QCOMPARE(f.reports.value(0), QString("The resource number must be between 0 and 999!"));
+    QCOMPARE(dialog.chosenNumber(), -1);
+    dialog.EdtResourceNumber->setText("998");
+    dialog.findChild<QToolButton*>("udResourceNumberUp")->click();
+    QCOMPARE(dialog.chosenNumber(), 999);
+  }
+
+  void rebuildDialogShowsTheResults() {
+    TDlgResRebuild dialog(nullptr);
+    QCOMPARE(dialog.windowTitle(), QString("Resource Rebuilder"));
+    QCOMPARE(dialog.Status->text(), QString("Rebuilding Resources..."));
+    QVERIFY(!dialog.btnOK->isEnabled());
+    QVERIFY(!dialog.pnlClient->isVisibleTo(&dialog));
+    dialog.setMaximum(4);
+    dialog.step();
+    QCOMPARE(dialog.ProgressGauge->value(), 1);
+    RebuildResult result;
+    result.pie1 = {0, 90, 90};
+    result.label2 = "1,000 bytes";
+    result.label3 = "0.98 KB";
+    result.label5 = "3,000 bytes";
+    result.label4 = "2.93 KB";
+    result.status = "Rebuilding Resources...Done!";
+    dialog.showResults(result);
+    QCOMPARE(dialog.Pie->angle(), 90);
+    QCOMPARE(dialog.Label2->text(), QString("1,000 bytes"));
+    QCOMPARE(dialog.Label4->text(), QString("2.93 KB"));
+    QCOMPARE(dialog.Status->text(), QString("Rebuilding Resources...Done!"));
+    QVERIFY(dialog.btnOK->isEnabled());
+    QVERIFY(dialog.pnlClient->isVisibleTo(&dialog));
+    QCOMPARE(dialog.ProgressGauge->value(), 4);
+  }
+
+  void folderBrowserChecksForAMap() {
+    test::TempDir sci0, sci32, none;
+    WriteFixtureGame(sci0.path());
+    QFile(QString::fromStdString((sci32.path() / "RESMAP.000").string())).open(QIODevice::WriteOnly);
+    QCOMPARE(MapCheckText(QString::fromStdString(sci0.path().string())), QString("RESOURCE.MAP exists: YES"));
+    QCOMPARE(MapCheckText(QString::fromStdString(sci32.path().string())), QString("RESMAP.000 exists: YES"));
+    QCOMPARE(MapCheckText(QString::fromStdString(none.path().string())), QString("RESOURCE.MAP/RESMAP.000 exists: NO"));
+
+    TDlgDirectory dialog(nullptr, "Open Game", "Please select.", QString::fromStdString(none.path().string()), true);
+    auto* ok = dialog.findChild<QPushButton*>("btnOK");
+    auto* status = dialog.findChild<QLabel*>("lblStatus");
+    QVERIFY(!ok->isEnabled());
+    dialog.selectFolder(QString::fromStdString(sci0.path().string()));
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(status->text(), QString("RESOURCE.MAP exists: YES"));
+    QCOMPARE(dialog.folder(), QString::fromStdString(sci0.path().string()));
+  }
+
+  void iniFileKeepsWhatItDoesNotKnow() {
+    test::TempDir dir;
+    const std::filesystem::path path = dir.path() / "game.ini";
+    {
+      QFile f(QString::fromStdString(path.string()));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("; made by hand\r\n[GAME]\r\nname = Old\r\nExtra=1\r\n");
+    }
+    IniFile ini(path);
+    QCOMPARE(ini.value("game", "NAME"), std::string("Old"));
+    QVERIFY(!ini.hasValue("Game", "Executable"));
+    ini.setValue("Game", "Name", "New");
+    ini.setValue("Game", "Executable", "SCIV.EXE");
+    ini.setValue("View", "n000", "Ego");
+    QVERIFY(ini.save());
+    QCOMPARE(ReadAll(QString::fromStdString(path.string())),
+             QByteArray("; made by hand\r\n[GAME]\r\nName=New\r\nExtra=1\r\nExecutable=SCIV.EXE\r\n\r\n[View]\r\nn000=Ego\r\n"));
+  }
+
+  void associationsWriteOnlyWhatChanged() {
+    test::TempDir data, config;
+    const QString dataHome = QString::fromStdString(data.path().string());
+    const QString configHome = QString::fromStdString(config.path().string());
+    {
+      FileAssociations assoc(dataHome, configHome, "/opt/kestrane");
+      const AssociationFlags start = assoc.load();
+      QVERIFY(start == AssociationFlags{});
+      QVERIFY(ReadAll(assoc.desktopFile()).contains("Exec=\"/opt/kestrane\" %f"));
+      QVERIFY(ReadAll(assoc.mimePackageFile()).contains("*.sc"));
+      QVERIFY(!assoc.save(start));  // nothing changed, nothing written
+      QVERIFY(!QFile::exists(assoc.mimeAppsFile()));
+      QVERIFY(assoc.save({true, true, false, true}));
+      QVERIFY(QFile::exists(assoc.folderDesktopFile()));
+      QVERIFY(ReadAll(assoc.folderDesktopFile()).contains("Name=Open Game with Kestrane"));
+    }
+    FileAssociations again(dataHome, configHome, "/opt/kestrane");
+    const AssociationFlags read = again.load();
+    QVERIFY((read == AssociationFlags{true, true, false, true}));
+    QVERIFY(again.save({false, true, false, false}));
+    const QByteArray list = ReadAll(again.mimeAppsFile());
+    QVERIFY(!list.contains(kMapMime));
+    QVERIFY(list.contains(QByteArray(kSourceMime) + "=kestrane.desktop"));
+    QVERIFY(!QFile::exists(again.folderDesktopFile()));
+  }
+
+  void aboutBoxAnimatesEightFrames() {
+    TDlgAbout about(nullptr);
+    QVERIFY(about.findChild<QLabel*>("lblVersion")->text().startsWith("Version "));
+    about.startAnimation();
+    QVERIFY(about.animating());
+    QCOMPARE(about.findChild<QTimer*>()->interval(), 60);
+    QList<int> frames{about.frame()};
+    for (int i = 0; i < 7; ++i) {
+      about.tick();
+      frames << about.frame();
+    }
+    QVERIFY(about.animating());
+    about.tick();
+    QVERIFY(!about.animating());
+    QCOMPARE(frames, QList<int>({0, 1, 2, 3, 3, 2, 1, 0}));
+  }
+};
+
+}  // namespace kestrane::apptest
+
+using kestrane::apptest::DialogTest;
+KESTRANE_APP_TEST(DialogTest);
+#include "test_dialogs.moc"

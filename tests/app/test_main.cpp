@@ -1,0 +1,23 @@
+// Runs every registered window test class on the offscreen platform with a private settings
+// store; the exit status counts the classes that failed.
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app_test_support.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // Settings and desktop files go to a test location, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
+  // KESTRANE_APP_TEST_CLASS=<class name> runs one class only.
+  const QByteArray only = qgetenv("KESTRANE_APP_TEST_CLASS");
+  int failed = 0;
+  for (const auto& make : kestrane::apptest::TestRegistry()) {
+    std::unique_ptr<QObject> test(make());
+    if (!only.isEmpty() && !QByteArray(test->metaObject()->className()).endsWith(only)) continue;
+    if (QTest::qExec(test.get(), argc, argv) != 0) ++failed;
+  }
+  return failed;
+}
