@@ -11,6 +11,7 @@
 #include "core/pictures/picture.h"
 #include "core/pictures/picture_file.h"
 #include "support/game_builder.h"
+#include "support/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {
@@ -58,17 +59,22 @@ TEST(RenderPic, PaletteAndFormatOptionsReachTheRenderer) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(SlurpBytes(out), Screen(stream, PicScreen::Visual, 3));
   EXPECT_NE(SlurpBytes(out), Screen(stream, PicScreen::Visual, 0));
-  run = RunCli({"render-pic", (dir / "pic.002").string(), "--pic-format", "3", "--format", "raw", "-o", out},
+  // In Sci1Vga 0xFE 0x01 is a bitmap, so the plain line alone shows what the format does.
+  const Bytes plain = PicStreamBuilder().visual(5).line({{0, 0}, {319, 189}}).finish();
+  WriteFile(dir / "pic.005", PictureFileBytes(plain));
+  run = RunCli({"render-pic", (dir / "pic.005").string(), "--pic-format", "3", "--format", "raw", "-o", out},
                dir.path());
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(SlurpBytes(out), Screen(stream, PicScreen::Visual, 0, PicFormat::Sci1Vga));
+  EXPECT_EQ(SlurpBytes(out), Screen(plain, PicScreen::Visual, 0, PicFormat::Sci1Vga));
   EXPECT_EQ(SlurpBytes(out)[0], 5);  // Sci1Vga plots the visual code itself
 }
 
 TEST(RenderPic, ReadsPicturesFromAGame) {
   TempDir dir;
   const Bytes stream = BuildDemoPicture();
-  test::GameBuilder().add(1, 7, stream, 1).write(dir / "game");
+  test::GameBuilder game;
+  test::AddDetectableSci0(game);
+  game.add(1, 7, stream, 1).write(dir / "game");
   const std::string out = (dir / "p.raw").string();
   const auto run = RunCli({"render-pic", (dir / "game").string(), "7", "--format", "raw", "-o", out}, dir.path());
   ASSERT_EQ(run.status, 0) << run.err;
@@ -118,7 +124,7 @@ TEST(RenderPic, RefusesFilesThatAreNotPictures) {
 
 TEST(RenderPic, RejectsBadOptions) {
   TempDir dir;
-  WriteFile(dir / "pic.004", PictureFileBytes({0xFF}));
+  WriteFile(dir / "pic.004", PictureFileBytes(Bytes{0xFF}));
   const std::string file = (dir / "pic.004").string();
   const std::vector<std::vector<std::string>> bad = {
       {"render-pic", file},
