@@ -1,5 +1,5 @@
-// Arbitrary bytes as each table or file the compiler reads: object files, selector names,
-// kernel names and the vocabulary words.
+// Arbitrary bytes as each table or file the compiler reads: object files, the selector table,
+// kernel names in either layout, the vocabulary words and the class table.
 #include <cstdint>
 
 #include "core/scripts/compiler/class_table.h"
@@ -7,18 +7,18 @@
 #include "core/scripts/compiler/object_file.h"
 #include "core/scripts/compiler/selector_table.h"
 #include "core/scripts/compiler/vocabulary_words.h"
+#include "core/textvocab/vocab_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kestrane;
   const ByteSpan bytes(data, size);
   CompileMessages messages;
   ParseObjectFile(bytes, "fuzz.sco", false, messages);
-  if (auto names = ParseSelectorNames(bytes)) {
-    SelectorTable table;
-    table.LoadFromNames(*names);
-    table.Encode();
-  }
-  ParseKernelNames(bytes);
+  SelectorTable table;
+  table.LoadFromNames(ParseSelectorNames(bytes).names);
+  table.FindOrAddSelector("x");
+  table.Encode();
+  ReadKernelNames(bytes);
   ParseVocabularyWords(bytes);
   ClassTable classes;
   classes.LoadFromBytes(bytes, 3);

@@ -7,6 +7,7 @@
 #include "core/archive/resource_types.h"
 #include "core/scripts/compiler/game_resource.h"
 #include "core/scripts/compiler/passes.h"
+#include "core/textvocab/vocab_tables.h"
 
 namespace kestrane {
 namespace {
@@ -49,13 +50,13 @@ TEST(CompileScript, FirstCompileNumbersClassesAndSelectorsFromZeroAndWritesBothT
   EXPECT_TRUE(first.messages.empty());
   EXPECT_THAT(ClassScripts(game.path()), ElementsAre(12, 12));
   // Properties come first, then the method name.
-  EXPECT_THAT(*ParseSelectorNames(LoadGameResource(game.path(), RtVocab, 997).data), ElementsAre("x", "init"));
+  EXPECT_THAT(ParseSelectorNames(LoadGameResource(game.path(), RtVocab, 997).data).names, ElementsAre("x", "init"));
 
   // The second compile finds both tables in the game.
   auto second = game.Compile("rm013.sc", "(script 13)\n(class C (properties x 2 y 3))");
   ASSERT_TRUE(second.ok);
   EXPECT_THAT(ClassScripts(game.path()), ElementsAre(12, 12, 13));
-  EXPECT_THAT(*ParseSelectorNames(LoadGameResource(game.path(), RtVocab, 997).data), ElementsAre("x", "init", "y"));
+  EXPECT_THAT(ParseSelectorNames(LoadGameResource(game.path(), RtVocab, 997).data).names, ElementsAre("x", "init", "y"));
 }
 
 TEST(CompileScript, RecompiledScriptKeepsItsClassNumbersInSourceOrder) {

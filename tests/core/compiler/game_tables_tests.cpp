@@ -12,6 +12,7 @@
 #include "core/scripts/compiler/resource_save.h"
 #include "core/scripts/compiler/selector_table.h"
 #include "core/scripts/compiler/vocabulary_words.h"
+#include "core/textvocab/vocab_tables.h"
 #include "support/encoders.h"
 
 namespace kestrane {
@@ -84,18 +85,18 @@ TEST(LoadGameResource, TruncatedVolumeIsNotFound) {
 }
 
 TEST(KernelNames, ReadsTheCountAndOffsetsTable) {
-  EXPECT_THAT(ParseKernelNames(test::KernelTable({"Load", "UnLoad", "ScriptID"})), ElementsAre("Load", "UnLoad", "ScriptID"));
+  EXPECT_THAT(ReadKernelNames(test::KernelTable({"Load", "UnLoad", "ScriptID"})), ElementsAre("Load", "UnLoad", "ScriptID"));
 }
 
 TEST(KernelNames, ReadsNulTerminatedNamesWhenTheDataIsNoTable) {
-  EXPECT_THAT(ParseKernelNames(test::KernelNulNames({"Load", "UnLoad", "ScriptID"})),
+  EXPECT_THAT(ReadKernelNames(test::KernelNulNames({"Load", "UnLoad", "ScriptID"})),
               ElementsAre("Load", "UnLoad", "ScriptID"));
   // Characters after the last NUL are no name; a table whose offsets point outside is none.
-  EXPECT_THAT(ParseKernelNames(Bytes{'A', 0, 0, 'B'}), ElementsAre("A", ""));
+  EXPECT_THAT(ReadKernelNames(Bytes{'A', 0, 0, 'B'}), ElementsAre("A", ""));
   Bytes broken = test::KernelTable({"Load"});
   SetLe16(broken.data() + 2, 200);
-  EXPECT_EQ(ParseKernelNames(broken).size(), 3u);  // read as names: one per NUL byte
-  EXPECT_TRUE(ParseKernelNames({}).empty());
+  EXPECT_EQ(ReadKernelNames(broken).size(), 3u);  // read as names: one per NUL byte
+  EXPECT_TRUE(ReadKernelNames({}).empty());
 }
 
 TEST(KernelNames, LoadReportsMissingAndInvalidResources) {
@@ -144,9 +145,9 @@ TEST(VocabularyWords, LoadReportsMissingAndInvalidResources) {
 
 TEST(SelectorTable, ParsesFindsAndAddsNames) {
   auto names = ParseSelectorNames(test::Vocab997({"species", "name", "x", "name"}));
-  ASSERT_TRUE(names);
+  ASSERT_TRUE(names.complete);
   SelectorTable t;
-  t.LoadFromNames(*names);
+  t.LoadFromNames(names.names);
   EXPECT_EQ(t.FindSelector("name"), 1);  // the first of two equal names
   EXPECT_EQ(t.FindSelector("Name"), std::nullopt);
   EXPECT_FALSE(t.grown());
@@ -171,8 +172,7 @@ TEST(SelectorTable, DamagedTablesAreRefused) {
   shortOffsets.resize(5);
   Bytes nameOutside = test::Vocab997({"abc"});
   SetLe16(nameOutside.data() + 4, 40);
-  for (const Bytes& bad : {shortOffsets, nameOutside, Bytes{1}}) EXPECT_FALSE(ParseSelectorNames(bad));
-  EXPECT_TRUE(ParseSelectorNames({})->empty());
+  for (const Bytes& bad : {shortOffsets, nameOutside, Bytes{1}}) EXPECT_FALSE(ParseSelectorNames(bad).complete);
 
   TempDir dir;
   WriteBytes(dir / "vocab.997", [&] { Bytes b = {0x86, 0}; b.insert(b.end(), nameOutside.begin(), nameOutside.end()); return b; }());

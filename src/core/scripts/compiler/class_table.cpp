@@ -3,6 +3,7 @@
 #include "core/archive/resource_types.h"
 #include "core/scripts/compiler/game_resource.h"
 #include "core/scripts/compiler/resource_save.h"
+#include "core/textvocab/vocab_tables.h"
 
 namespace kestrane {
 
@@ -17,8 +18,7 @@ bool ClassTable::LoadClassTable(const std::string& gamePath, int scriptNumber, C
 }
 
 void ClassTable::LoadFromBytes(ByteSpan data, int scriptNumber) {
-  m_scripts.clear();
-  for (size_t pos = 0; pos + 4 <= data.size(); pos += 4) m_scripts.push_back(Le16(data.data() + pos + 2));
+  m_scripts = ParseClassTable(data);
   m_loaded = m_scripts.size();
   m_script = scriptNumber;
   MoveCursorFrom(0);
@@ -45,14 +45,7 @@ std::optional<int> ClassTable::AssignClassNumber() {
   return int(m_scripts.size() - 1);
 }
 
-Bytes ClassTable::Encode() const {
-  Bytes out;
-  for (uint16_t script : m_scripts) {
-    PutLe16(out, 0);
-    PutLe16(out, script);
-  }
-  return out;
-}
+Bytes ClassTable::Encode() const { return BuildClassTable(m_scripts); }
 
 void ClassTable::SaveClassTable(const std::string& gamePath, CompileMessages& messages) const {
   if (!grown()) return;

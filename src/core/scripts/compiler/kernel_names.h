@@ -14,7 +14,7 @@ namespace kestrane {
 // (a 16-bit count, one offset per kernel, at each a 16-bit length and the characters; SCI0
 // games) when the data parses as one, otherwise consecutive NUL-terminated names (one name per
 // NUL byte; characters after the last NUL are no name).
-std::vector<std::string> ParseKernelNames(ByteSpan data);
+std::vector<std::string> ReadKernelNames(ByteSpan data);
 
 class KernelNames {
  public:

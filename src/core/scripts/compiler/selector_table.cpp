@@ -3,24 +3,9 @@
 #include "core/archive/resource_types.h"
 #include "core/scripts/compiler/game_resource.h"
 #include "core/scripts/compiler/resource_save.h"
+#include "core/textvocab/vocab_tables.h"
 
 namespace kestrane {
-
-std::optional<std::vector<std::string>> ParseSelectorNames(ByteSpan data) {
-  std::vector<std::string> names;
-  if (data.empty()) return names;
-  auto highest = ReadLe16(data, 0);
-  if (!highest) return std::nullopt;
-  const size_t count = size_t(*highest) + 1;
-  if (2 + 2 * count > data.size()) return std::nullopt;
-  for (size_t i = 0; i < count; ++i) {
-    const size_t offset = Le16(data.data() + 2 + 2 * i);
-    auto length = ReadLe16(data, offset);
-    if (!length || offset + 2 + *length > data.size()) return std::nullopt;
-    names.emplace_back(reinterpret_cast<const char*>(data.data() + offset + 2), *length);
-  }
-  return names;
-}
 
 bool SelectorTable::LoadSelectors(const std::string& gamePath, CompileMessages& messages) {
   GameResource res = LoadGameResource(gamePath, RtVocab, 997);
@@ -28,12 +13,17 @@ bool SelectorTable::LoadSelectors(const std::string& gamePath, CompileMessages& 
     messages.PlainError("Invalid SCI header in vocab.997!");
     return false;
   }
-  auto names = ParseSelectorNames(res.data);
-  if (!names) {
+  if (res.data.empty()) {
+    LoadFromNames({});
+    return true;
+  }
+  NameTable table = ParseSelectorNames(res.data);
+  if (!table.complete) {
+    // Writing such a table back would lose the names that could not be read.
     messages.PlainError("Damaged selector table in vocab.997!");
     return false;
   }
-  LoadFromNames(std::move(*names));
+  LoadFromNames(std::move(table.names));
   return true;
 }
 
@@ -65,21 +55,8 @@ const std::string* SelectorTable::NameOf(int number) const {
 }
 
 std::optional<Bytes> SelectorTable::Encode() const {
-  Bytes out;
-  if (m_names.empty()) return out;
-  PutLe16(out, uint32_t(m_names.size() - 1));
-  size_t offset = 2 + 2 * m_names.size();
-  for (const std::string& name : m_names) {
-    if (offset > 0xFFFF) return std::nullopt;
-    PutLe16(out, uint32_t(offset));
-    offset += 2 + name.size();
-  }
-  if (offset > 0xFFFF) return std::nullopt;
-  for (const std::string& name : m_names) {
-    PutLe16(out, uint32_t(name.size()));
-    out.insert(out.end(), name.begin(), name.end());
-  }
-  return out;
+  if (m_names.empty()) return Bytes{};
+  return BuildSelectorNames(m_names);
 }
 
 void SelectorTable::SaveSelectors(const std::string& gamePath, CompileMessages& messages) const {

@@ -13,10 +13,6 @@ namespace kestrane {
 // New selector names one compile may add.
 inline constexpr size_t kMaxNewSelectors = 64;
 
-// Names from vocab.997 bytes: the highest number, one offset per number, and at each offset a
-// 16-bit length and the characters. Nothing when an offset or a name lies outside the data.
-std::optional<std::vector<std::string>> ParseSelectorNames(ByteSpan data);
-
 class SelectorTable {
  public:
   // Reads vocab.997 from the game. None gives an empty table; a damaged stand-alone header
