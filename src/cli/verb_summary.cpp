@@ -7,6 +7,10 @@
 #include "cli/verbs.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/sci_version.h"
+#include "core/raster/cursor.h"
+#include "core/raster/font.h"
+#include "core/raster/raster_summary.h"
+#include "core/raster/view_codec.h"
 #include "core/textvocab/summaries.h"
 
 namespace kestrane::cli {
@@ -14,12 +18,28 @@ namespace {
 
 const char* kUsage = "summary (FILE | GAME TYPE NUMBER) [--row N]";
 
-using SummaryFn = std::vector<std::string> (*)(const LoadedResource& resource);
+// The summary lines, or nothing when the resource cannot be decoded.
+using Lines = std::optional<std::vector<std::string>>;
+using SummaryFn = Lines (*)(const LoadedResource& resource);
 
-std::vector<std::string> SummariseText(const LoadedResource& r) { return TextSummary(r.data); }
-std::vector<std::string> SummariseMessage(const LoadedResource& r) { return MessageSummary(r.data); }
-std::vector<std::string> SummariseVocab(const LoadedResource& r) {
+Lines SummariseText(const LoadedResource& r) { return TextSummary(r.data); }
+Lines SummariseMessage(const LoadedResource& r) { return MessageSummary(r.data); }
+Lines SummariseVocab(const LoadedResource& r) {
   return VocabSummary(r.data, r.number, kSciVersions[size_t(r.formatRow)]);
+}
+
+const SciVersion& FormatsOf(const LoadedResource& r) { return kSciVersions[size_t(r.formatRow)]; }
+Lines SummariseView(const LoadedResource& r) {
+  auto view = DecodeView(r.data, FormatsOf(r).viewFormat);
+  return view ? Lines(ViewSummary(*view)) : std::nullopt;
+}
+Lines SummariseFont(const LoadedResource& r) {
+  auto font = DecodeFont(r.data);
+  return font ? Lines(FontSummary(*font)) : std::nullopt;
+}
+Lines SummariseCursor(const LoadedResource& r) {
+  auto cursor = DecodeCursor(r.data);
+  return cursor ? Lines(CursorSummary(*cursor, FormatsOf(r).cursorFormat)) : std::nullopt;
 }
 
 // One line per resource type that has a summary.
@@ -31,6 +51,9 @@ const SummaryKind kSummaries[] = {
     {RtText, SummariseText},
     {RtVocab, SummariseVocab},
     {RtMessage, SummariseMessage},
+    {RtView, SummariseView},
+    {RtFont, SummariseFont},
+    {RtCursor, SummariseCursor},
 };
 
 }  // namespace
@@ -52,7 +75,9 @@ int VerbSummary(ArgList& args, CliHost& host) {
   if (row) resource->formatRow = int(*row);
   for (const auto& kind : kSummaries) {
     if (kind.type != resource->type) continue;
-    for (const auto& line : kind.summarise(*resource)) std::cout << line << '\n';
+    const Lines lines = kind.summarise(*resource);
+    if (!lines) return Fail(host, std::string(TypeInfo(resource->type).name) + " resource could not be decoded");
+    for (const auto& line : *lines) std::cout << line << '\n';
     return 0;
   }
   return Fail(host, std::string("no summary for ") + TypeInfo(resource->type).name + " resources");

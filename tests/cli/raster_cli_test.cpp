@@ -12,6 +12,7 @@
 #include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
 #include "core/host.h"
+#include "cli_runner.h"
 #include "core/raster/raster_samples.h"
 #include "core/raster/view_codec.h"
 #include "support/game_builder.h"
@@ -22,24 +23,8 @@ namespace {
 
 using test::TempDir;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using test::CliRun;
+using test::Slurp;
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -68,17 +53,7 @@ class RasterCli : public ::testing::Test {
     return path(name);
   }
 
-  CliRun cli(const std::vector<std::string>& args) const {
-    std::string command = Quote(KESTRANE_CLI);
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " >" + Quote(path("out.txt")) + " 2>" + Quote(path("err.txt"));
-    CliRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = Slurp(m_dir / "out.txt");
-    run.err = Slurp(m_dir / "err.txt");
-    return run;
-  }
+  CliRun cli(const std::vector<std::string>& args) const { return test::RunCli(args, m_dir.path()); }
 
   // dump FILE (with extra arguments), save the JSON, pack it, and return the packed file.
   std::string dumpAndPack(const std::string& file, const std::vector<std::string>& extra = {}) {

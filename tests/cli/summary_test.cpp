@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cli_runner.h"
+#include "core/raster/cursor.h"
+#include "core/raster/font.h"
+#include "core/raster/raster_samples.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
 #include "support/game_builder.h"
@@ -18,36 +22,9 @@ namespace {
 using test::GameBuilder;
 using test::TempDir;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using test::CliRun;
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-CliRun Cli(const TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = Quote(KESTRANE_CLI);
-  for (const auto& a : args) command += " " + Quote(a);
-  command += " >" + Quote((dir / "out.txt").string()) + " 2>" + Quote((dir / "err.txt").string());
-  CliRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = Slurp(dir / "out.txt");
-  run.err = Slurp(dir / "err.txt");
-  return run;
-}
+CliRun Cli(const TempDir& dir, const std::vector<std::string>& args) { return test::RunCli(args, dir.path()); }
 
 Bytes B(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
@@ -57,6 +34,8 @@ class SummaryCli : public ::testing::Test {
     GameBuilder builder;
     test::AddDetectableSci0(builder);
     builder.add(RtText, 3, B(std::string("Hello\0World\0", 12)), 1);
+    SilentHost host;
+    builder.add(RtFont, 0, EncodeFont(SampleFont(), host).value()).add(RtCursor, 0, EncodeCursor(SampleCursor(), 1));
     builder.write(m_dir / "game");
   }
   std::string game() const { return (m_dir / "game").string(); }
@@ -107,11 +86,19 @@ TEST_F(SummaryCli, StandaloneFilesWithAndWithoutARow) {
   EXPECT_EQ(r.out, "Total Messages: 1\n\nHi.,\n");
 }
 
+TEST_F(SummaryCli, ViewsFontsAndCursorsFromTheGame) {
+  for (const char* type : {"view", "font", "cursor"}) {
+    const CliRun r = Cli(m_dir, {"summary", game(), type, "0"});
+    EXPECT_EQ(r.status, 0) << type << ": " << r.err;
+    EXPECT_FALSE(r.out.empty()) << type;
+  }
+}
+
 TEST_F(SummaryCli, TypesWithoutASummaryAndBadArgumentsFail) {
-  CliRun r = Cli(m_dir, {"summary", game(), "view", "0"});
+  CliRun r = Cli(m_dir, {"summary", writeFile("sound.001", RtSound, B("sound"))});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "error: no summary for View resources\n");
+  EXPECT_EQ(r.err, "error: no summary for Sound resources\n");
 
   r = Cli(m_dir, {"summary", game(), "text"});
   EXPECT_EQ(r.status, 1);
