@@ -55,6 +55,41 @@ ResourceEntry* FindResource(Game& game, int type, int number, int volume, int64_
   return game.catalogue().FindEntry(type, number, volume, offset);
 }
 
+PickedResource PickResource(ArgList& args, CliHost& host, const std::string& usage) {
+  PickedResource picked;
+  picked.status = 1;
+  const auto volume = args.value("--volume");
+  const auto offset = args.value("--offset");
+  const auto pos = args.positional();
+  if (!args.error().empty()) {
+    UsageError(host, args.error(), usage);
+    return picked;
+  }
+  if (pos.size() != 3) {
+    UsageError(host, "expected GAME TYPE NUMBER", usage);
+    return picked;
+  }
+  const auto type = ParseType(pos[1]);
+  const auto number = ParseNumber(pos[2]);
+  const auto v = volume ? ParseNumber(*volume) : std::optional<long>(-1);
+  const auto o = offset ? ParseNumber(*offset) : std::optional<long>(-1);
+  if (!type) {
+    UsageError(host, "unknown resource type " + pos[1], usage);
+    return picked;
+  }
+  if (!number || !v || !o) {
+    UsageError(host, "numbers expected for NUMBER, --volume and --offset", usage);
+    return picked;
+  }
+  picked.name = ResourceName(*type, int(*number));
+  picked.game = OpenGame(pos[0], host);
+  if (!picked.game) return picked;
+  picked.entry = FindResource(*picked.game, *type, int(*number), int(*v), *o);
+  if (!picked.entry) Fail(host, picked.name + " is not in the game");
+  else picked.status = 0;
+  return picked;
+}
+
 std::optional<LoadedResource> LoadResourceArg(const std::vector<std::string>& positional, CliHost& host) {
   if (positional.size() == 1) {
     auto file = LoadStandalone(positional[0], host);

@@ -30,6 +30,17 @@ std::optional<int> ParseType(const std::string& text);
 // The first catalogue entry of the type and number (and volume/offset when given).
 ResourceEntry* FindResource(Game& game, int type, int number, int volume = -1, int64_t offset = -1);
 
+// The resource named by the positional GAME TYPE NUMBER and the options --volume V and
+// --offset O: the open game and its first matching catalogue entry. When anything is wrong it
+// has reported why, `entry` is null and `status` is the exit status.
+struct PickedResource {
+  std::unique_ptr<Game> game;
+  ResourceEntry* entry = nullptr;
+  std::string name;  // ResourceName of the type and number asked for
+  int status = 0;
+};
+PickedResource PickResource(ArgList& args, CliHost& host, const std::string& usage);
+
 // A resource named as FILE (a stand-alone file) or GAME TYPE NUMBER, read whole.
 struct LoadedResource {
   int type = 0;
