@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/bytes.h"
+#include "core/scripts/compiler/asm_labels.h"
 #include "core/scripts/compiler/class_table.h"
 #include "core/scripts/compiler/compile_messages.h"
 #include "core/scripts/compiler/define_table.h"
@@ -21,6 +22,15 @@
 namespace kestrane {
 
 class BodyCompiler;
+
+// A word of the code block whose value depends on the layout; the layout resolves it relative
+// to the end of the operand (or, for a procedure call, of the instruction).
+struct CodeReference {
+  enum class Kind { String, Said, Procedure, Instance, Class };
+  Kind kind;
+  int position = 0;  // of the 16-bit operand in the code block
+  int index = 0;     // Procedure, Instance, Class: into procedures, instances, classes
+};
 
 struct Compilation {
   // `text` is the main source, `name` its file name without the directory.
@@ -51,6 +61,9 @@ struct Compilation {
   std::vector<PropertyReference> propertyReferences;
   Bytes stringBlock;
   Bytes saidBlock;
+  Bytes code;                                 // the bodies' code, kMaxBlock bytes at most
+  std::vector<CodeReference> codeReferences;  // filled by the code generator
+  std::vector<AsmLabel> labels;               // of all `asm` forms
 
   int scriptNumber = -1;
   bool preloadText = false;
