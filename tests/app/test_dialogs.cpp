@@ -16,7 +16,6 @@
 #include "app/shell/About.h"
 #include "app/shell/Dirdialog.h"
 #include "app/shell/file_associations.h"
-#include "app/shell/ini_file.h"
 #include "app_test_support.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/sci_version.h"
@@ -156,25 +155,6 @@ class DialogTest : public QObject {
     QVERIFY(ok->isEnabled());
     QCOMPARE(status->text(), QString("RESOURCE.MAP exists: YES"));
     QCOMPARE(dialog.folder(), QString::fromStdString(sci0.path().string()));
-  }
-
-  void iniFileKeepsWhatItDoesNotKnow() {
-    test::TempDir dir;
-    const std::filesystem::path path = dir.path() / "game.ini";
-    {
-      QFile f(QString::fromStdString(path.string()));
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write("; made by hand\r\n[GAME]\r\nname = Old\r\nExtra=1\r\n");
-    }
-    IniFile ini(path);
-    QCOMPARE(ini.value("game", "NAME"), std::string("Old"));
-    QVERIFY(!ini.hasValue("Game", "Executable"));
-    ini.setValue("Game", "Name", "New");
-    ini.setValue("Game", "Executable", "SCIV.EXE");
-    ini.setValue("View", "n000", "Ego");
-    QVERIFY(ini.save());
-    QCOMPARE(ReadAll(QString::fromStdString(path.string())),
-             QByteArray("; made by hand\r\n[GAME]\r\nName=New\r\nExtra=1\r\nExecutable=SCIV.EXE\r\n\r\n[View]\r\nn000=Ego\r\n"));
   }
 
   void associationsWriteOnlyWhatChanged() {

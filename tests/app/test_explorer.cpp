@@ -12,7 +12,7 @@
 #include "app/explorer/Explorer.h"
 #include "app/explorer/explorer_rows.h"
 #include "app/explorer/preview_pane.h"
-#include "app/shell/ini_file.h"
+#include "core/archive/ini_file.h"
 #include "app_test_support.h"
 #include "core/archive/resource_types.h"
 #include "support/sci0_fixtures.h"

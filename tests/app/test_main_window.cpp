@@ -9,7 +9,7 @@
 
 #include "app/explorer/Explorer.h"
 #include "app/shell/command_line.h"
-#include "app/shell/ini_file.h"
+#include "core/archive/ini_file.h"
 #include "app/shell/recent_games.h"
 #include "app/shell/run_game.h"
 #include "app_test_support.h"
@@ -322,7 +322,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(LaunchSettingsFile(folder), folder + "/kestrane.ini");
     IniFile ini(dir.path() / "GAME.INI");
     ini.setValue("Game", "Name", "X");
-    QVERIFY(ini.save());
+    SilentHost host;
+    QVERIFY(ini.save(host));
     QCOMPARE(LaunchSettingsFile(folder), folder + "/GAME.INI");
   }
 

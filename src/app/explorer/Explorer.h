@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/shell/editor_registry.h"
-#include "app/shell/ini_file.h"
+#include "core/archive/ini_file.h"
 
 class QAction;
 class QLabel;

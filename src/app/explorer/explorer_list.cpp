@@ -176,10 +176,7 @@ void TWndExplorer::renameRow(int row, const QString& caption) {
   if (!item || caption.isEmpty() || !ensureGameIni()) return;
   const ResourceEntry* entry = EntryOf(item);
   m_ini->setValue(TypeInfo(entry->type).name, ("n" + item->text(ColNumber)).toStdString(), caption.toStdString());
-  if (!m_ini->save()) {
-    m_main.host().report(MessageKind::Error, "Unable to open file " + m_ini->path().string() + "!");
-    return;
-  }
+  if (!m_ini->save(m_main.host())) return;
   if (item->text(ColName) != caption) {
     m_filling = true;
     item->setText(ColName, caption);

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "app/shell/ini_file.h"
+#include "core/archive/ini_file.h"
 #include "core/archive/resource_types.h"
 
 namespace kestrane {

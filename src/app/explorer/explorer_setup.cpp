@@ -207,10 +207,7 @@ void TWndExplorer::treeSelectionChanged() {
 bool TWndExplorer::ensureGameIni() {
   if (m_hasIni) return true;
   m_ini->setValue("Game", "Name", m_main.gameName().toStdString());
-  if (!m_ini->save()) {
-    m_main.host().report(MessageKind::Error, "Unable to open file " + m_ini->path().string() + "!");
-    return false;
-  }
+  if (!m_ini->save(m_main.host())) return false;
   m_hasIni = true;
   game().flags |= 1;
   return true;
@@ -219,7 +216,7 @@ bool TWndExplorer::ensureGameIni() {
 void TWndExplorer::renameGame(const QString& name) {
   if (name.isEmpty()) return;
   m_ini->setValue("Game", "Name", name.toStdString());
-  if (!m_ini->save()) return;
+  if (!m_ini->save(m_main.host())) return;
   m_hasIni = true;
   game().flags |= 1;
   m_main.setGameName(name);

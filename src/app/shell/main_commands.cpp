@@ -9,7 +9,7 @@
 #include "app/shell/Main.h"
 #include "app/shell/Settings.h"
 #include "app/shell/command_line.h"
-#include "app/shell/ini_file.h"
+#include "core/archive/ini_file.h"
 #include "app/shell/run_game.h"
 #include "core/archive/resource_types.h"
 
@@ -25,7 +25,7 @@ void TWndMain::RunGame(const QString& folder) {
     if (chosen.isEmpty()) return;
     executable = QFileInfo(chosen.first()).fileName();
     ini.setValue("Game", "Executable", executable.toStdString());
-    ini.save();
+    if (!ini.save(m_host)) return;
   }
   const QString path = QDir(folder).filePath(executable);
   const std::optional<LaunchPlan> plan = PlanLaunch(folder, executable, m_config.GameLauncher, FindInstalledProgram);

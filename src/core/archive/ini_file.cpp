@@ -1,9 +1,11 @@
-#include "app/shell/ini_file.h"
+#include "core/archive/ini_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <system_error>
+
+#include "core/archive/safe_file.h"
 
 namespace kestrane {
 
@@ -86,22 +88,13 @@ void IniFile::setValue(const std::string& section, const std::string& key, const
   }
 }
 
-bool IniFile::save() const {
-  std::filesystem::path tmp = m_path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const Line& l : m_lines) out << l.text << "\r\n";
-    out.flush();
-    if (!out) return false;
+bool IniFile::save(Host& host) const {
+  Bytes out;
+  for (const Line& l : m_lines) {
+    out.insert(out.end(), l.text.begin(), l.text.end());
+    out.insert(out.end(), {'\r', '\n'});
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, m_path, ec);
-  if (!ec) return true;
-  std::error_code ignored;
-  std::filesystem::remove(tmp, ignored);
-  return false;
+  return ReplaceFile(m_path, out, host);
 }
 
 }  // namespace kestrane

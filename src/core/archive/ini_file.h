@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/host.h"
+
 namespace kestrane {
 
 class IniFile {
@@ -12,14 +14,18 @@ class IniFile {
   // Reads `path`; a missing or unreadable file gives an empty document bound to that path.
   explicit IniFile(std::filesystem::path path);
 
+  // Whether the file exists (as a regular file) on the disk now.
   bool exists() const;
   // The value of key in section, or `fallback` when either is absent.
   std::string value(const std::string& section, const std::string& key, const std::string& fallback = {}) const;
+  // Whether the key is present with a non-empty value.
   bool hasValue(const std::string& section, const std::string& key) const;
   // Sets the value, adding the section and key at their ends when missing.
   void setValue(const std::string& section, const std::string& key, const std::string& value);
-  // Writes the document through a temporary file renamed over the old one; false on failure.
-  bool save() const;
+  // Writes the document with CR LF line ends, crash-safely (a flushed temporary file renamed
+  // over the old one). On failure reports "Unable to write file %s!" (or "Unable to open file
+  // %s!") through `host`, leaves the old file as it was and returns false.
+  bool save(Host& host) const;
 
   const std::filesystem::path& path() const { return m_path; }
 
