@@ -42,9 +42,10 @@ void DrawEmbeddedBitmap(RenderContext& c, ByteSpan record) {
   // A cel whose data ends early is drawn as far as it was decoded.
   DecodeCel(c.format, record.subspan(kRecordHeader), pixels, width, rows, record[9], record[10] != 0);
   const int columns = std::min(width, kScreenWidth - x);
+  c.ensureBitmapLayer();
   for (int row = 0; row < rows; ++row) {
     const size_t to = RenderContext::Offset(x, y + row);
-    std::copy_n(pixels.begin() + ptrdiff_t(size_t(row) * size_t(width)), columns, c.visual.begin() + ptrdiff_t(to));
+    std::copy_n(pixels.begin() + ptrdiff_t(size_t(row) * size_t(width)), columns, c.bitmaps.begin() + ptrdiff_t(to));
     for (int col = 0; col < columns; ++col) {
       c.coverage[to + size_t(col)] |= DrawingFlags::Visual;
       c.mask[to + size_t(col)] = 0;

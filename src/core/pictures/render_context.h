@@ -46,13 +46,21 @@ struct RenderContext {
   std::array<bool, kPaletteEntries> locked{};
   std::optional<PaletteModel> vgaPalette;
 
-  Bytes visual;    // embedded bitmaps land here (the picture's visual screen)
   Bytes drawn;     // vector drawing's visual buffer; starts white
-  Bytes mask;      // 0 where an embedded bitmap was drawn, else 0xFF
+  // The bitmap layer, made when the first embedded bitmap is drawn (most pictures have none):
+  // the bitmaps' pixels, and a mask that is 0 where a bitmap was drawn, else 0xFF.
+  Bytes bitmaps;
+  Bytes mask;
   Bytes priority;
   Bytes control;
   Bytes coverage;  // ORed with the drawing flags of every plot
   std::vector<uint16_t> fillStack;
+
+  void ensureBitmapLayer() {
+    if (!mask.empty()) return;
+    bitmaps.assign(kScreenSize, 0);
+    mask.assign(kScreenSize, 0xFF);
+  }
 
   static size_t Offset(int x, int y) { return size_t(y) * kScreenWidth + size_t(x); }
   static bool Inside(int x, int y) { return unsigned(x) < unsigned(kScreenWidth) && unsigned(y) < unsigned(kScreenHeight); }

@@ -96,6 +96,16 @@ void StoreScreen(Picture& picture, PicScreen screen, Bytes&& topDown) {
                 out.begin() + ptrdiff_t(picture.screenOffset(0, y)));
 }
 
+// Embedded bitmaps cover the vector drawing where they were drawn.
+void MergeBitmapLayer(RenderContext& c) {
+  if (c.mask.empty()) return;
+  uint8_t* drawn = c.drawn.data();
+  const uint8_t* bitmaps = c.bitmaps.data();
+  const uint8_t* mask = c.mask.data();
+  for (size_t i = 0; i < size_t(kScreenSize); ++i)
+    drawn[i] = uint8_t((drawn[i] & mask[i]) | (bitmaps[i] & ~mask[i]));
+}
+
 }  // namespace
 
 void renderPicture(Picture& picture, int defaultPalette, PicFormat format, const RenderLimits& limits) {
@@ -107,12 +117,10 @@ void renderPicture(Picture& picture, int defaultPalette, PicFormat format, const
   c.palettes.fill(DefaultPicPalette());
 
   const bool reuse = picture.editMode != kEditModeEditor;
-  c.visual = TakeScreen(picture, PicScreen::Visual, reuse, 0);
+  c.drawn = TakeScreen(picture, PicScreen::Visual, reuse, kWhite);
   c.priority = TakeScreen(picture, PicScreen::Priority, reuse, 0);
   c.control = TakeScreen(picture, PicScreen::Control, reuse, 0);
   c.coverage = TakeScreen(picture, PicScreen::Coverage, reuse, 0);
-  c.drawn.assign(kScreenSize, kWhite);
-  c.mask.assign(kScreenSize, 0xFF);
 
   const size_t length = std::min<size_t>(picture.length, picture.data.size());
   PicReader reader(ByteSpan(picture.data.data(), length));
@@ -122,10 +130,9 @@ void renderPicture(Picture& picture, int defaultPalette, PicFormat format, const
   }
 
   if ((format == PicFormat::Sci1Vga || format == PicFormat::Amiga) && !c.vgaPalette) c.vgaPalette = DefaultPalette();
-  for (size_t i = 0; i < size_t(kScreenSize); ++i)
-    c.visual[i] = uint8_t((c.drawn[i] & c.mask[i]) | (c.visual[i] & ~c.mask[i]));
+  MergeBitmapLayer(c);
 
-  StoreScreen(picture, PicScreen::Visual, std::move(c.visual));
+  StoreScreen(picture, PicScreen::Visual, std::move(c.drawn));
   StoreScreen(picture, PicScreen::Priority, std::move(c.priority));
   StoreScreen(picture, PicScreen::Control, std::move(c.control));
   StoreScreen(picture, PicScreen::Coverage, std::move(c.coverage));

@@ -81,10 +81,14 @@ TEST(Fill, MayStartOnADrawnWhitePixelOnlyInSci0) {
 TEST(Fill, AWhiteFillEndsWhenItsStackIsFull) {
   // Every filled pixel stays white and fillable, so only the 60800-point stack ends it.
   const Picture p = Render(PicStreamBuilder().visual(31).priority(6).fill({{160, 95}}).finish());
-  const int filled = Count(p, PicScreen::Priority, 6);
-  EXPECT_GT(filled, 0);
-  EXPECT_LE(filled, kScreenSize);
+  // Each plotted pixel pushes its still-white neighbours again, so the stack fills after the
+  // fill has reached only a few hundred distinct pixels; the exact number follows from the
+  // push order (up, left, right, down) and changes if that order does.
+  EXPECT_EQ(Count(p, PicScreen::Priority, 6), 254);
   EXPECT_EQ(Count(p, PicScreen::Visual, 15), kScreenSize);
+  // A half-white dither keeps every other pixel fillable: the stack fills much later.
+  const Picture half = Render(PicStreamBuilder().visual(25).priority(6).fill({{160, 95}}).finish());  // 0xF9
+  EXPECT_EQ(Count(half, PicScreen::Priority, 6), 48709);
 }
 
 TEST(Fill, TakesNeighboursUpLeftRightDownFromAStack) {
