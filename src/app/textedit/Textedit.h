@@ -1,0 +1,109 @@
+#pragma once
+// TWndTextEdit, the text editor: the messages of one text resource as a list of entries with
+// symbolic names, edited in a name field and a multi-line text box, saved into the open game
+// (through the Add Resource dialog) or into a stand-alone text file, and written out as a
+// script header of defines. List edits go through an undo stack.
+#include <QUndoStack>
+
+#include "app/shell/editor_registry.h"
+#include "core/textvocab/text_entries.h"
+
+class QAction;
+class QLineEdit;
+class QMenuBar;
+class QPlainTextEdit;
+class QToolBar;
+class QTreeWidget;
+
+namespace kestrane {
+
+class GuiHost;
+
+inline constexpr const char* kTextFilter = "SCI Text Resource (text.*)|text.*|All Files (*.*)|*.*";
+inline constexpr const char* kScriptHeaderFilter = "SCI Script Header (*.sh)|*.sh|All Files (*.*)|*.*";
+
+class TWndTextEdit : public EditorWindow {
+  Q_OBJECT
+ public:
+  // Opens the body in `context.data` (a game resource or a stand-alone file's body, as the
+  // record says), or a new empty text.
+  explicit TWndTextEdit(const EditorContext& context);
+
+  // The close protocol's save: Save; true when nothing is left unsaved.
+  bool saveEditor() override;
+
+  // ---- the menu and tool bar commands
+  void New1Click();
+  void Open1Click();
+  // Saves to the target; false when nothing was written (cancelled, refused, failed).
+  bool Save1Click();
+  bool SaveAs1Click();
+  bool SaveToGame1Click();
+  void WriteScriptHeader1Click();
+  void Exit1Click();
+  void Add1Click();
+  void Delete1Click();
+  void MoveUp1Click();
+  void MoveDown1Click();
+  void AsMessageBox1Click();
+  void Copy1Click();
+
+  // ---- what the window holds (tests read these)
+  const TextEntries& entries() const { return m_entries; }
+  bool targetsGame() const { return m_toGame; }
+  // The selected row, or -1.
+  int selectedRow() const;
+  void selectRow(int row);
+  QUndoStack& undoStack() { return m_undo; }
+
+  // Controls named as the form names them.
+  QMenuBar* MainMenu;
+  QToolBar* tbText;
+  QTreeWidget* lvText;
+  QLineEdit* edName;
+  QPlainTextEdit* edText;
+  QAction *New1, *Open1, *Save1, *SaveAs1, *SaveToGame1, *WriteScriptHeader1, *Exit1;
+  QAction *Undo1, *Redo1, *Add1, *Delete1, *MoveUp1, *MoveDown1, *AsMessageBox1, *Copy1;
+
+ private:
+  // The entries and the selected row: what an undo step restores.
+  struct State {
+    TextEntries entries;
+    int row = -1;
+  };
+
+  void buildActions();
+  void buildMenus();
+  void buildLayout();
+  // Rebuilds the rows from the entries (numbered 0, 1, 2 ...) and selects `row`.
+  void fillList(int row);
+  // Shows entry `row`'s name and text in its row.
+  void refreshRow(int row);
+  void selectionChanged();
+  void updateCommands();
+  void nameEdited(const QString& text);
+  void textChanged();
+  // Records an edit already made to the entries as an undo step.
+  void pushEdit(const QString& what, State before, int mergeKind = -1);
+  State state() const { return {m_entries, selectedRow()}; }
+  void applyState(const State& state);
+  // Replaces the whole list (load, New): no undo history, not modified.
+  void replaceEntries(TextEntries entries);
+  void setTarget(bool toGame);
+  void refreshCaption();
+  void fileLoaded(const QString& path);
+  GuiHost& host() const;
+
+  TWndMain& m_main;
+  TextEntries m_entries;
+  QUndoStack m_undo;
+  bool m_toGame = false;
+  bool m_named = false;      // the window edits a saved resource or a named file
+  bool m_showing = false;    // the edits are being filled: their change signals are ignored
+  QString m_lastOpened;      // the text file last opened, for the script header's name
+};
+
+// Registers the text editor for Text resources (Tools menu, explorer Edit, command line).
+void RegisterTextEditor();
+
+}  // namespace kestrane

@@ -1,0 +1,120 @@
+#pragma once
+// TWndVocabEdit, the vocabulary editor: the words vocabulary (vocab.000 or vocab.900) as word
+// groups with their classes and words; groups and words are added, deleted and found, classes
+// set with check boxes, and the vocabulary saved into the game or a file in either layout.
+// Edits go through an undo stack.
+#include <QUndoStack>
+
+#include "app/shell/editor_registry.h"
+#include "core/textvocab/vocabulary.h"
+#include "core/textvocab/words_layout.h"
+
+class QAction;
+class QGroupBox;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QToolBar;
+class QTreeWidget;
+
+namespace kestrane {
+
+class GuiHost;
+
+inline constexpr const char* kVocabOpenFilter =
+    "Vocabulary Resource (vocab.000,vocab.900)|vocab.000;vocab.900|Vocabulary Resource 0 (vocab.000)|vocab.000|"
+    "Vocabulary Resource 1 (vocab.900)|vocab.900";
+inline constexpr const char* kVocabSaveFilter =
+    "Vocabulary Resource 0 (vocab.000)|vocab.000|Vocabulary Resource 1 (vocab.900)|vocab.900";
+
+class TWndVocabEdit : public EditorWindow {
+  Q_OBJECT
+ public:
+  // Loads the words body in `context.data` (from the game), or starts a new vocabulary.
+  explicit TWndVocabEdit(const EditorContext& context);
+
+  // The close protocol's save: Save; true when nothing is left unsaved.
+  bool saveEditor() override;
+
+  // ---- the commands
+  void New1Click();
+  void Open1Click();
+  // Saves in the loaded layout to the target; false when nothing was written.
+  bool Save1Click();
+  bool SaveAs1Click();
+  bool SaveToGame1Click();
+  void Exit1Click();
+  void Copy1Click();
+  void FindWord1Click();
+  void AddGroup1Click();
+  void DeleteGroup1Click();
+  void AddWord1Click();
+  void DeleteWord1Click();
+
+  // ---- what the window holds (tests read these)
+  const Vocabulary& vocabulary() const { return *m_vocab; }
+  WordsLayout layout() const { return m_layout; }
+  bool targetsGame() const { return m_toGame; }
+  // The current group (the selected row's), or -1 with no row selected.
+  int currentGroup() const;
+  // Selects the group's row and scrolls it into view (Goto); false when it has no row.
+  bool selectGroup(int group);
+  QUndoStack& undoStack() { return m_undo; }
+
+  // Controls named as the form names them.
+  QMenuBar* MainMenu;
+  QToolBar* tbVocab;
+  QTreeWidget* lvGroups;
+  QPushButton* btnAddGroup;
+  QPushButton* btnDeleteGroup;
+  QGroupBox* gbGroup;
+  QListWidget* clbTypes;
+  QListWidget* lbWords;
+  QPushButton* btnAddWord;
+  QPushButton* btnDeleteWord;
+  QAction *New1, *Open1, *Save1, *SaveAs1, *SaveToGame1, *Exit1, *Undo1, *Redo1, *Copy1, *FindWord1;
+  QAction *AddGroup1, *DeleteGroup1, *AddWord1, *DeleteWord1;
+
+ private:
+  // What an undo step restores.
+  struct State {
+    Vocabulary vocabulary;
+    int group = -1;
+  };
+
+  void buildActions();
+  void buildMenus();
+  void buildLayout();
+  // Rebuilds the rows (one per group with words) and selects the group's row (the first row
+  // when it has none).
+  void fillList(int group);
+  void refreshGroupRow(int group);
+  void selectionChanged();
+  void showChecks(uint16_t wordClass);
+  void typesClicked();
+  // Adds a word through the add dialog's OK; false when refused.
+  bool addWord(int group, const std::string& word);
+  void runAddDialog(const QString& caption, const std::vector<int>& groups, int selected);
+  void pushEdit(const QString& what, State before);
+  State state() const { return {*m_vocab, currentGroup()}; }
+  void applyState(const State& state);
+  // Replaces the whole vocabulary (load, New): no undo history, not modified.
+  void replaceVocabulary(const Vocabulary& vocabulary, WordsLayout layout);
+  void setTarget(bool toGame);
+  void refreshCaption();
+  GuiHost& host() const;
+
+  TWndMain& m_main;
+  // 4096 groups: kept on the heap.
+  std::unique_ptr<Vocabulary> m_vocab = std::make_unique<Vocabulary>();
+  WordsLayout m_layout = WordsLayout::Sci0;
+  QUndoStack m_undo;
+  bool m_toGame = false;
+  bool m_named = false;         // the window edits a saved resource or a named file
+  bool m_showingChecks = false; // the class checks are being set: their changes are ignored
+};
+
+// Registers the vocabulary editor for Vocab resources (Tools menu, explorer Edit).
+void RegisterVocabEditor();
+
+}  // namespace kestrane
