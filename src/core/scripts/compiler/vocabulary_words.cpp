@@ -1,28 +1,14 @@
 #include "core/scripts/compiler/vocabulary_words.h"
 
-#include <algorithm>
-
 #include "core/archive/resource_types.h"
 #include "core/scripts/compiler/game_resource.h"
+#include "core/textvocab/words_layout.h"
 
 namespace kestrane {
 
 std::vector<VocabularyWord> ParseVocabularyWords(ByteSpan data) {
-  constexpr size_t kOffsetTable = 510;
   std::vector<VocabularyWord> words;
-  std::string previous;
-  size_t pos = kOffsetTable;
-  while (pos < data.size()) {
-    const size_t shared = std::min<size_t>(data[pos++], previous.size());
-    std::string word = previous.substr(0, shared);
-    while (pos < data.size() && data[pos] != 0) word.push_back(char(data[pos++]));
-    if (pos + 4 > data.size()) break;  // the NUL and the three group bytes
-    ++pos;
-    const uint16_t group = uint16_t(((data[pos + 1] & 0x0F) << 8) | data[pos + 2]);
-    pos += 3;
-    words.push_back({word, group});
-    previous = std::move(word);
-  }
+  for (auto& entry : ReadWordEntries(data, WordsLayout::Sci1).entries) words.push_back({std::move(entry.word), entry.group});
   return words;
 }
 

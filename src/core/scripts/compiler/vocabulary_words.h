@@ -16,10 +16,8 @@ struct VocabularyWord {
   uint16_t group = 0;  // 12 bits
 };
 
-// Words from vocab.900 bytes: after a 510-byte offset table, entries of one byte counting the
-// characters shared with the previous word, the remaining characters and a NUL, then three
-// bytes whose low 12 bits (read big-endian) are the group. An entry cut off by the end of the
-// data ends the list.
+// Words from vocab.900 bytes (the SCI1 words layout) with their groups; an entry cut off by
+// the end of the data ends the list.
 std::vector<VocabularyWord> ParseVocabularyWords(ByteSpan data);
 
 class VocabularyWords {
