@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/archive/resource_types.h"
+#include "core/scripts/compiler/code_generator.h"
 #include "core/scripts/compiler/passes.h"
 #include "core/scripts/compiler/resource_save.h"
 #include "core/scripts/compiler/skip_form.h"
@@ -115,6 +116,66 @@ CompileResult CompilerGame::Compile(const std::string& name, const std::string& 
   request.paths = Paths();
   SavingOutput output;
   return CompileScript(request, bodies, output);
+}
+
+std::unique_ptr<Compilation> CompilerGame::Generate(const std::string& source, bool* ok) {
+  auto c = std::make_unique<Compilation>(source, "test.sc", Paths());
+  CodeGenerator generator;
+  const bool passed = RunCompilePasses(*c, generator);
+  if (ok) *ok = passed;
+  return c;
+}
+
+GameBuilder CodegenGame() {
+  GameBuilder b;
+  b.add(RtVocab, 900, Vocab900({{"look", 0x001}, {"door", 0x123}}), 0, 1)
+      .add(RtVocab, 997,
+           Vocab997({"species", "superClass", "-info-", "name", "x", "y", "posn", "init", "doit", "cel"}), 0, 1)
+      .add(RtVocab, 999, KernelTable({"Load", "DrawPic", "Animate"}), 0, 1);
+  return b;
+}
+
+Bytes BodyBytes(const Compilation& c, int start) {
+  size_t end = c.code.size();
+  auto consider = [&](int other) {
+    if (other > start && size_t(other) < end) end = size_t(other);
+  };
+  for (const auto& p : c.procedures) consider(p.codeOffset);
+  for (const auto* list : {&c.classes, &c.instances})
+    for (const auto& o : *list)
+      for (uint16_t offset : o.methodOffsets) consider(offset);
+  // Every body ends with "ret" (nonzero); the zero bytes after it are alignment.
+  while (end > size_t(start) && c.code[end - 1] == 0) --end;
+  if (size_t(start) > end) return {};
+  return Bytes(c.code.begin() + start, c.code.begin() + std::ptrdiff_t(end));
+}
+
+Bytes ProcedureBytes(const Compilation& c, const std::string& name) {
+  for (const auto& p : c.procedures)
+    if (p.name == name) return BodyBytes(c, p.codeOffset);
+  return {};
+}
+
+std::unique_ptr<Compilation> CodegenTest::Generate(const std::string& source) {
+  bool ok = false;
+  auto c = game.Generate(source, &ok);
+  std::string messages;
+  for (const auto& line : c->messages.lines()) messages += line.text + "\n";
+  EXPECT_TRUE(ok) << messages;
+  return c;
+}
+
+Bytes CodegenTest::Body(const std::string& source, const std::string& name) {
+  return ProcedureBytes(*Generate(source), name);
+}
+
+std::string CodegenTest::Failure(const std::string& source) {
+  bool ok = true;
+  auto c = game.Generate(source, &ok);
+  EXPECT_FALSE(ok);
+  const auto& lines = c->messages.lines();
+  EXPECT_EQ(lines.size(), 1u);
+  return lines.empty() ? std::string() : lines.back().text;
 }
 
 std::vector<std::string> Texts(const std::vector<CompileMessageLine>& lines) {

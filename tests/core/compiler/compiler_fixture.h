@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/scripts/compiler/compile_script.h"
 #include "core/scripts/compiler/object_file.h"
 #include "support/game_builder.h"
@@ -60,6 +62,8 @@ class CompilerGame {
   std::vector<std::string> Messages(const std::string& source);
   // A whole compile of the file `name` with SavingOutput.
   CompileResult Compile(const std::string& name, const std::string& source);
+  // Runs the three passes over `source` with the real code generator.
+  std::unique_ptr<Compilation> Generate(const std::string& source, bool* ok = nullptr);
 
   SkippingBodies bodies;
 
@@ -67,7 +71,31 @@ class CompilerGame {
   TempDir m_dir;
 };
 
+// A game for code generation: vocab 900 (look, door), 997 (the standard four, then x, y,
+// posn, init, doit, cel) and 999 (Load, DrawPic, Animate); no "Print" kernel.
+GameBuilder CodegenGame();
+
+// The bytes of the body starting at `start` up to the next body (or the end of the code),
+// without the alignment after its "ret".
+Bytes BodyBytes(const Compilation& c, int start);
+// The body of the procedure named `name` (empty when there is none).
+Bytes ProcedureBytes(const Compilation& c, const std::string& name);
+
 // The texts of the message lines.
 std::vector<std::string> Texts(const std::vector<CompileMessageLine>& lines);
+
+// Code generation through the passes in a CodegenGame.
+class CodegenTest : public ::testing::Test {
+ protected:
+  CodegenTest() : game(CodegenGame()) {}
+  // A compile that must succeed (its messages shown when it does not).
+  std::unique_ptr<Compilation> Generate(const std::string& source);
+  // The body of procedure `name` of a compile that must succeed.
+  Bytes Body(const std::string& source, const std::string& name = "P");
+  // The one message of a compile that must fail.
+  std::string Failure(const std::string& source);
+
+  CompilerGame game;
+};
 
 }  // namespace kestrane::test
