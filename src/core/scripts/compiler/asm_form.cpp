@@ -125,16 +125,6 @@ bool BodyGenerator::AsmOperand(AsmOperandKind kind, int number, int instructionE
       m_code.Word(uint32_t(*offset));
       break;
     }
-    case K::Said: {
-      if (!m_lex.Is("'")) {
-        m_c.Error(49);
-        return false;
-      }
-      auto offset = CompileSaid(m_c);
-      if (!offset) return false;
-      m_code.Reference(CodeReference::Kind::Said, 0, uint32_t(*offset));
-      break;
-    }
     case K::Kernel: {
       auto kernel = m_lex.atEnd() ? std::nullopt : m_c.kernels.FindKernel(name);
       if (!kernel) {
@@ -176,11 +166,16 @@ std::optional<int> BodyGenerator::AsmValue() {
   return std::nullopt;
 }
 
-// A string (literal or named, with an optional [n]) or an object, by reference.
+// A string (literal or named, with an optional [n]), a said literal, or an object, by
+// reference.
 bool BodyGenerator::AsmObject() {
   m_lex.NextToken();
   const std::string name = m_lex.token();
-  if (m_lex.Is("\"")) {
+  if (m_lex.Is("'")) {
+    auto offset = CompileSaid(m_c);
+    if (!offset) return false;
+    m_code.Reference(CodeReference::Kind::Said, 0, uint32_t(*offset));
+  } else if (m_lex.Is("\"")) {
     auto text = m_lex.ReadStringLiteral();
     if (!text) return false;
     auto offset = m_c.AppendString(*text);

@@ -61,7 +61,8 @@ struct Receiver {
 std::optional<Op> OperatorFor(std::string_view token);
 
 // The operand kinds of `asm` instructions.
-enum class AsmOperandKind { Word, Byte, Class, Property, Object, Said, Kernel, Label };
+// (Said literals are object operands: "lofsa" and "lofss" load their address.)
+enum class AsmOperandKind { Word, Byte, Class, Property, Object, Kernel, Label };
 
 class BodyGenerator {
  public:

@@ -1,0 +1,129 @@
+// Code generation: `asm` forms, their operand kinds, labels and messages.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "compiler_fixture.h"
+#include "core/scripts/compiler/asm_labels.h"
+
+namespace kestrane::test {
+namespace {
+
+using ::testing::ElementsAre;
+using Ref = CodeReference::Kind;
+
+TEST_F(CodegenTest, AsmLabelOperandIsTheDistanceFromTheEndOfTheJump) {
+  auto c = Generate("(script 1)(procedure (P) (asm lal 2 bnt done push1 done: ret))");
+  const int at = c->procedures[0].codeOffset;
+  // Until the layout resolves it the operand holds the end of its instruction.
+  EXPECT_EQ(ProcedureBytes(*c, "P"), Bytes({0x82, 2, 0, 0x30, uint8_t(at + 6), 0, 0x78, 0x48, 0x48}));
+  ASSERT_TRUE(ResolveAsmLabels(*c));
+  EXPECT_EQ(ProcedureBytes(*c, "P"), Bytes({0x82, 2, 0, 0x30, 1, 0, 0x78, 0x48, 0x48}));
+}
+
+TEST_F(CodegenTest, AsmLabelUsedBeforeTheFormThatDefinesIt) {
+  auto c = Generate(
+      "(script 1)\n(procedure (P) (asm jmp later))\n(procedure (Q) 1 (asm later: ldi 2) (asm bt later))");
+  ASSERT_TRUE(ResolveAsmLabels(*c));
+  const int p = c->procedures[0].codeOffset;
+  const int q = c->procedures[1].codeOffset;
+  const int label = q + 3;
+  EXPECT_EQ(ProcedureBytes(*c, "P"), Bytes({0x32, uint8_t(label - (p + 3)), 0, 0x48}));
+  // A backward use in a later form of the same script.
+  EXPECT_EQ(ProcedureBytes(*c, "Q"), Bytes({0x34, 1, 0, 0x34, 2, 0, 0x2E, 0xFA, 0xFF, 0x48}));
+}
+
+TEST_F(CodegenTest, AsmOperandsOfEveryKind) {
+  auto c = Generate(
+      "(script 1)\n"
+      "(class A (properties x 0) (method (m p) (var t)\n"
+      " (asm pToa x pTos objectName lofsa \"hi\" lofss obj lofsa A lofss 'look' class A super A 2\n"
+      "  callk DrawPic 4 callb 3 2 calle 255 5 2 lea 1 2 &rest p link 2 ldi -1 pushi #init\n"
+      "  pushi Q send 4 self 2 +ag 1 lat t eq? dup call lbl 0 lbl: ret)))\n"
+      "(instance obj of A)\n"
+      "(procedure (Q))");
+  ASSERT_TRUE(ResolveAsmLabels(*c));
+  const int at = c->classes[0].methodOffsets[0];
+  EXPECT_EQ(BodyBytes(*c, at),
+            Bytes({0x3F, 1,                                // link: the temp
+                   0x62, 8, 0, 0x66, 6, 0,                 // pToa x, pTos objectName
+                   0x72, 6, 0, 0x74, 0, 0, 0x72, 0, 0,     // lofsa "hi", lofss obj, lofsa A
+                   0x74, 0, 0,                             // lofss 'look'
+                   0x50, 0, 0, 0x56, 0, 0, 2,              // class A, super A 2
+                   0x42, 1, 0, 4, 0x44, 3, 0, 2,           // callk DrawPic 4, callb 3 2
+                   0x46, 0xFF, 0, 5, 0, 2,                 // calle 255 5 2
+                   0x5A, 1, 0, 2, 0, 0x58, 1, 0,           // lea 1 2, &rest p
+                   0x3E, 2, 0, 0x34, 0xFF, 0xFF,           // link 2, ldi -1
+                   0x38, 7, 0, 0x38, 0, 0,                 // pushi #init, pushi Q
+                   0x4A, 4, 0x54, 2,                       // send 4, self 2
+                   0xC0, 1, 0, 0x84, 0, 0, 0x1A, 0x3C,     // +ag 1, lat t, eq?, dup
+                   0x40, 0, 0, 0,                          // call lbl 0
+                   0x48, 0x48}));
+  std::vector<std::tuple<Ref, int, int>> refs;
+  for (const auto& r : c->codeReferences) refs.emplace_back(r.kind, r.position - at, r.index);
+  EXPECT_THAT(refs, ElementsAre(std::make_tuple(Ref::String, 9, 0), std::make_tuple(Ref::Instance, 12, 0),
+                                std::make_tuple(Ref::Class, 15, 0), std::make_tuple(Ref::Said, 18, 0)));
+  EXPECT_EQ(c->saidBlock, Bytes({0x00, 0x01, 0xFF}));
+}
+
+TEST_F(CodegenTest, AsmValueIsPushedLikeAnyElement) {
+  EXPECT_EQ(Body("(script 1)(procedure (P) Load((asm ldi 5)))"),
+            Bytes({0x39, 1, 0x34, 5, 0, 0x36, 0x43, 0, 2, 0x48}));
+  // Inner parentheses only nest.
+  EXPECT_EQ(Body("(script 1)(procedure (P) (asm (push0) ((ret))))"), Bytes({0x76, 0x48, 0x48}));
+}
+
+struct AsmFailure {
+  const char* name;
+  std::string source;
+  std::string message;
+};
+
+class CodegenAsmFailures : public CodegenTest, public ::testing::WithParamInterface<AsmFailure> {};
+
+TEST_P(CodegenAsmFailures, ReportTheirMessage) {
+  EXPECT_EQ(Failure("(script 1)(local v)(instance obj of A)(class A (properties x 0))\n" + GetParam().source),
+            GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CodegenAsmFailures,
+    ::testing::Values(
+        AsmFailure{"noOpcode", "(procedure (P) (asm foo ret))", "[Error]: test.sc(2): \"foo\" is not a valid SCI opcode!"},
+        AsmFailure{"opcodeOutsideAsm", "(procedure (P) (asm ldi 1) eq?)", "[Error]: test.sc(2): Undefined symbol \"eq\"."},
+        AsmFailure{"kernel", "(procedure (P) (asm callk Nope 0))",
+                   "[Error]: test.sc(2): Kernel name expected in argument #0!"},
+        AsmFailure{"labelTooLong", "(procedure (P) (asm " + std::string(64, 'L') + ": ret))",
+                   "[Error]: test.sc(2): Label name (\"" + std::string(64, 'L') + "\") too long!"},
+        AsmFailure{"labelTwice", "(procedure (P) (asm a: ret a: ret))",
+                   "[Error]: test.sc(2): Label name (\"a\") already defined!"},
+        AsmFailure{"word", "(procedure (P) (asm ldi foo))", "[Error]: test.sc(2): Integer expected."},
+        AsmFailure{"byteRange", "(procedure (P) (asm send 300))",
+                   "[Error]: test.sc(2): The value 300 does not fit a byte operand."},
+        AsmFailure{"propertyInPlainProcedure", "(procedure (P) (asm pToa x))",
+                   "[Error]: test.sc(2): Variable name expected."},
+        AsmFailure{"classNotInstance", "(procedure (P) (asm class obj))", "[Error]: test.sc(2): Class name expected."},
+        AsmFailure{"object", "(procedure (P) (asm lofsa 5))", "[Error]: test.sc(2): Instance name expected."},
+        AsmFailure{"emptySaid", "(procedure (P) (asm lofsa ''))", "[Error]: test.sc(2): Invalid said string"},
+        AsmFailure{"labelOperand", "(procedure (P) (asm jmp 5))", "[Error]: test.sc(2): Label name expected."},
+        AsmFailure{"unclosed", "(procedure (P) (asm ret", "[Error]: test.sc(2): Out bracket (')') expected."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CodegenTest, AsmLabelLimits) {
+  std::string labels;
+  for (int i = 0; i < 385; ++i) labels += " l" + std::to_string(i) + ":";
+  EXPECT_EQ(Failure("(script 1)(procedure (P) (asm" + labels + "))"),
+            "[Error]: test.sc(1): Maximum labels reached (384)!");
+  std::string uses;
+  for (int i = 0; i < 129; ++i) uses += " jmp x";
+  EXPECT_EQ(Failure("(script 1)(procedure (P) (asm" + uses + " x:))"),
+            "[Error]: test.sc(1): Label name (\"x\") over used!");
+}
+
+TEST_F(CodegenTest, AsmLabelNeverDefinedFailsTheResolution) {
+  auto c = Generate("(script 1)\n(procedure (P)\n (asm jmp nowhere))");
+  EXPECT_FALSE(ResolveAsmLabels(*c));
+  EXPECT_THAT(Texts(c->messages.lines()), ElementsAre("[Error]: test.sc(3): Label name (\"nowhere\") not defined!"));
+}
+
+}  // namespace
+}  // namespace kestrane::test
