@@ -2,48 +2,72 @@
 
 #include <cstdio>
 #include <fstream>
-#include <system_error>
 
 #include "core/archive/game.h"
+#include "core/archive/map_records.h"
 #include "core/archive/resource_types.h"
+#include "core/archive/safe_file.h"
+#include "core/archive/write_journal.h"
 
 namespace kestrane {
 namespace {
 
 constexpr size_t kMaxResourceData = 0xFFFF - 4;  // the packed size counts 4 header bytes
-constexpr uint64_t kMaxOffset = 0x3FFFFFF;
+constexpr uint64_t kMaxOffset = 0x3FFFFFF;        // the location word's 26 offset bits
 
-// Whether the map's first entry is this resource and its data is the volume's last.
-bool OverwritesInPlace(ByteSpan map, std::fstream& volume, uint64_t volumeLength, uint16_t id, int volumeNumber,
-                       uint32_t& offset) {
-  if (map.size() < 6 || Le16(map.data()) != id) return false;
-  const Location where = UnpackLocation(Le32(map.data() + 2), false);
-  if (where.volume != volumeNumber) return false;
+// Whether the map's first record is this resource and its data is the volume's last bytes
+// (offset + 4 + packed size equals the volume's length).
+bool OverwritesInPlace(ByteSpan map, const std::filesystem::path& volume, uint64_t volumeLength, uint16_t id,
+                       int volumeNumber, uint32_t& offset) {
+  const std::vector<MapRecord> records = ReadMapRecords(map);
+  if (records.empty() || records[0].id != id || records[0].location.volume != volumeNumber) return false;
+  const uint64_t at = records[0].location.offset;
+  if (at + 4 > volumeLength) return false;
+  std::ifstream in(volume, std::ios::binary);
   uint8_t packed[2];
-  volume.seekg(std::streamoff(where.offset) + 2);
-  if (!volume.read(reinterpret_cast<char*>(packed), 2)) {
-    volume.clear();
-    return false;
-  }
-  offset = where.offset;
-  return uint64_t(where.offset) + 4 + Le16(packed) == volumeLength;
+  if (!in.seekg(std::streamoff(at + 2)) || !in.read(reinterpret_cast<char*>(packed), 2)) return false;
+  offset = records[0].location.offset;
+  return at + 4 + Le16(packed) == volumeLength;
 }
 
-bool WriteMapSafely(const std::filesystem::path& mapPath, const Bytes& map) {
-  std::filesystem::path temp = mapPath;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.write(reinterpret_cast<const char*>(map.data()), std::streamsize(map.size())) || !out.flush()) {
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
+// The volume record: identifier, packed size, unpacked size, method 0 (stored), the data.
+Bytes StoredRecord(uint16_t id, ByteSpan data) {
+  Bytes record;
+  record.reserve(data.size() + 8);
+  PutLe16(record, id);
+  PutLe16(record, uint32_t(data.size() + 4));
+  PutLe16(record, uint32_t(data.size()));
+  PutLe16(record, 0);
+  record.insert(record.end(), data.begin(), data.end());
+  return record;
+}
+
+// The old map behind a new first record; every older record keeps the location it names.
+std::optional<Bytes> MapWithNewRecord(ByteSpan oldMap, uint16_t id, int volume, uint32_t offset) {
+  std::vector<MapRecord> records = ReadMapRecords(oldMap);
+  for (auto& r : records) r.position += kMapRecordSize;
+  records.insert(records.begin(), MapRecord{0, id, Location{volume, offset}});
+  Bytes map(kMapRecordSize);
+  SetLe16(map.data(), id);
+  map.insert(map.end(), oldMap.begin(), oldMap.end());
+  if (!EncodeLocations(map, records)) return std::nullopt;
+  return map;
+}
+
+bool Append(const std::filesystem::path& mapPath, ByteSpan oldMap, const std::filesystem::path& volumePath,
+            uint64_t volumeLength, uint16_t id, int volume, ByteSpan record, Host& host) {
+  // Checked before anything is written: the map must be able to name the new record.
+  if (volumeLength > kMaxOffset || !MapWithNewRecord(oldMap, id, volume, uint32_t(volumeLength))) return false;
+  uint64_t offset = 0;
+  if (!AppendToFile(volumePath, record, offset, host)) return false;
+  auto newMap = offset <= kMaxOffset ? MapWithNewRecord(oldMap, id, volume, uint32_t(offset)) : std::nullopt;
+  bool renamed = false;
+  if (!newMap || !ReplaceFile(mapPath, *newMap, host, &renamed)) {
+    // Once the new map is in place it names the appended record, which must then stay.
+    if (!renamed) CutBack(volumePath, offset);
+    return false;
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, mapPath, ec);
-  if (ec) std::filesystem::remove(temp, ec);
-  return !ec;
+  return true;
 }
 
 }  // namespace
@@ -51,44 +75,24 @@ bool WriteMapSafely(const std::filesystem::path& mapPath, const Bytes& map) {
 bool SaveCompiledResource(const std::string& gamePath, int type, int number, ByteSpan data, int volume) {
   if (data.size() > kMaxResourceData || number < 0 || number > 0x7FF || volume < 0 || volume > 63) return false;
   const std::filesystem::path folder = gamePath.empty() ? std::filesystem::path(".") : std::filesystem::path(gamePath);
+  SilentHost host;
+  RecoverInterruptedWrites(folder, host);
   auto mapPath = FindFileNoCase(folder, "resource.map");
-  if (!mapPath) return false;
-  auto map = ReadWholeFile(*mapPath);
+  auto map = mapPath ? ReadWholeFile(*mapPath) : std::nullopt;
   if (!map) return false;
   char volumeName[32];
   std::snprintf(volumeName, sizeof volumeName, "resource.%03d", volume);
   auto volumePath = FindFileNoCase(folder, volumeName);
-  if (!volumePath) return false;
-  std::error_code ec;
-  const uint64_t length = std::filesystem::file_size(*volumePath, ec);
-  if (ec) return false;
-  std::fstream file(*volumePath, std::ios::binary | std::ios::in | std::ios::out);
-  if (!file) return false;
+  auto volumeLength = volumePath ? FileSize(*volumePath) : std::nullopt;
+  if (!volumeLength) return false;
 
   const uint16_t id = PackIdentifier(type, number);
+  const Bytes record = StoredRecord(id, data);
   uint32_t offset = 0;
-  const bool inPlace = OverwritesInPlace(*map, file, length, id, volume, offset);
-  if (!inPlace) {
-    if (length > kMaxOffset) return false;
-    offset = uint32_t(length);
-  }
-  Bytes record;
-  PutLe16(record, id);
-  PutLe16(record, uint32_t(data.size() + 4));
-  PutLe16(record, uint32_t(data.size()));
-  PutLe16(record, 0);
-  record.insert(record.end(), data.begin(), data.end());
-  file.seekp(std::streamoff(offset));
-  if (!file.write(reinterpret_cast<const char*>(record.data()), std::streamsize(record.size())) || !file.flush())
-    return false;
-  file.close();
-  if (inPlace) return true;
-
-  Bytes newMap;
-  PutLe16(newMap, id);
-  PutLe32(newMap, PackLocation(volume, offset));
-  newMap.insert(newMap.end(), map->begin(), map->end());
-  return WriteMapSafely(*mapPath, newMap);
+  if (!OverwritesInPlace(*map, *volumePath, *volumeLength, id, volume, offset))
+    return Append(*mapPath, *map, *volumePath, *volumeLength, id, volume, record, host);
+  return CommitAndRun(volumePath->parent_path(), {PatchAction(volumePath->filename().string(), offset, record)},
+                      host);
 }
 
 }  // namespace kestrane

@@ -1,0 +1,40 @@
+#include "core/scripts/compiler/object_file_writer.h"
+
+#include "core/archive/game.h"
+#include "core/archive/safe_file.h"
+
+namespace kestrane {
+
+ObjectFile ObjectFileOf(const Compilation& c, const ScriptLayout& layout) {
+  ObjectFile file;
+  file.scriptNumber = c.scriptNumber;
+  if (c.hasPublicsForm) {
+    for (size_t i = 0; i < c.publics.size(); ++i) file.publics.push_back({int(i), c.publics[i]});
+  } else {
+    for (const auto& e : layout.publicsTable) file.publics.push_back({e.number, e.name});
+  }
+  for (const auto& cls : c.classes) {
+    if (!cls.definedHere) continue;
+    file.classes.push_back(
+        {cls.name, cls.species, cls.superClass, cls.propertySelectors, cls.propertyValues, cls.methodSelectors});
+  }
+  for (const auto& v : c.variables.of(c.LocalKind())) file.variables.push_back(v.name);
+  file.publicCount = int(file.publics.size());
+  file.classCount = int(file.classes.size());
+  file.variableCount = int(file.variables.size());
+  return file;
+}
+
+bool WriteObjectFile(Compilation& c, const ScriptLayout& layout) {
+  const std::string name = std::filesystem::path(c.source.name()).replace_extension(".sco").filename().string();
+  const std::filesystem::path folder = c.paths.objectOutput.empty() ? "." : c.paths.objectOutput;
+  const std::filesystem::path path = FindFileNoCase(folder, name).value_or(folder / name);
+  SilentHost host;
+  if (!ReplaceFile(path, EncodeObjectFile(ObjectFileOf(c, layout)), host)) {
+    c.messages.PlainError("Unable to open file: %s for writing!", {name});
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kestrane
