@@ -2,6 +2,8 @@
 
 #include "core/archive/game.h"
 #include "core/archive/resource_types.h"
+#include "core/archive/safe_file.h"
+#include "core/archive/write_journal.h"
 #include "core/scripts/compiler/game_resource.h"
 #include "core/scripts/compiler/resource_save.h"
 #include "support/game_builder.h"
@@ -75,6 +77,43 @@ TEST(SaveCompiledResource, RefusesWithoutMapOrVolumeAndLeavesFilesAlone) {
   EXPECT_EQ(g.map(), map);
   TempDir empty;
   EXPECT_FALSE(SaveCompiledResource(empty.path().string(), RtScript, 1, Bytes{1}, 1));
+}
+
+// A failed step anywhere in a save leaves the game reading either the old or the new script:
+// before the commit the files are as they were (an appended record is cut back), after it the
+// next save or load finishes the change.
+TEST(SaveCompiledResource, AFailureAtAnyStepLeavesTheOldOrTheNewScript) {
+  for (const bool inPlace : {false, true}) {
+    SavedGame probe;
+    if (inPlace) {
+      ASSERT_TRUE(SaveCompiledResource(probe.path(), RtScript, 12, Bytes{1, 2, 3}, 1));
+    }
+    FailFileStep(0);
+    ASSERT_TRUE(SaveCompiledResource(probe.path(), RtScript, 12, Bytes{7, 7, 7, 7}, 1));
+    const int steps = FileStepCount();
+    ASSERT_GT(steps, 0);
+    for (int step = 1; step <= steps; ++step) {
+      SavedGame g;
+      if (inPlace) {
+        ASSERT_TRUE(SaveCompiledResource(g.path(), RtScript, 12, Bytes{1, 2, 3}, 1));
+      }
+      const Bytes map = g.map();
+      const Bytes volume = g.volume();
+      FailFileStep(step);
+      const bool saved = SaveCompiledResource(g.path(), RtScript, 12, Bytes{7, 7, 7, 7}, 1);
+      FailFileStep(0);
+      SilentHost host;
+      RecoverInterruptedWrites(g.dir.path(), host);
+      const Bytes now = LoadGameResource(g.path(), RtScript, 12).data;
+      if (saved || now == Bytes{7, 7, 7, 7}) {
+        EXPECT_EQ(now, (Bytes{7, 7, 7, 7})) << "step " << step << (inPlace ? " in place" : " appended");
+      } else {
+        EXPECT_EQ(g.map(), map) << "step " << step;
+        EXPECT_EQ(g.volume(), volume) << "step " << step;
+      }
+      EXPECT_FALSE(JournalPresent(g.dir.path())) << "step " << step;
+    }
+  }
 }
 
 }  // namespace

@@ -26,4 +26,9 @@ class GameScriptOutput : public ScriptOutput {
   std::optional<ScriptLayout> m_layout;
 };
 
+// Compiles one source file as the script editor and the CLI do: the code generator for the
+// bodies, then GameScriptOutput. `ok` is false when any error was reported, including an
+// object-file write that failed after the resource was saved.
+CompileResult CompileScriptFile(const CompileRequest& request);
+
 }  // namespace kestrane
