@@ -30,6 +30,7 @@ const Verb kVerbs[] = {
     {"export-view", VerbExportView, "export-view (FILE | GAME NUMBER) [--loop N] [--format N] -o OUT.png"},
     {"summary", VerbSummary, "summary (FILE | GAME TYPE NUMBER) [--row N]"},
     {"render-pic", VerbRenderPic, "render-pic (FILE | GAME NUMBER) [--screen visual|priority|control] [--palette N] [--pic-format N] [--format png|bmp|raw] -o OUT"},
+    {"compile", VerbCompile, "compile GAME SOURCE.sc [--include DIR]... [--volume N]"},
 };
 
 int Usage(std::ostream& out) {

@@ -11,6 +11,7 @@
 #include "core/raster/font.h"
 #include "core/raster/raster_summary.h"
 #include "core/raster/view_codec.h"
+#include "core/scripts/script_summary.h"
 #include "core/textvocab/summaries.h"
 
 namespace kestrane::cli {
@@ -37,6 +38,7 @@ Lines SummariseFont(const LoadedResource& r) {
   auto font = DecodeFont(r.data);
   return font ? Lines(FontSummary(*font)) : std::nullopt;
 }
+Lines SummariseScript(const LoadedResource& r) { return SummarizeScript(r.data, FormatsOf(r)); }
 Lines SummariseCursor(const LoadedResource& r) {
   auto cursor = DecodeCursor(r.data);
   return cursor ? Lines(CursorSummary(*cursor, FormatsOf(r).cursorFormat)) : std::nullopt;
@@ -54,6 +56,7 @@ const SummaryKind kSummaries[] = {
     {RtView, SummariseView},
     {RtFont, SummariseFont},
     {RtCursor, SummariseCursor},
+    {RtScript, SummariseScript},
 };
 
 }  // namespace

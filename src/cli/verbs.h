@@ -20,5 +20,6 @@ int VerbPack(ArgList& args, CliHost& host);
 int VerbExportView(ArgList& args, CliHost& host);
 int VerbSummary(ArgList& args, CliHost& host);
 int VerbRenderPic(ArgList& args, CliHost& host);
+int VerbCompile(ArgList& args, CliHost& host);
 
 }  // namespace kestrane::cli

@@ -1,0 +1,67 @@
+// kestrane-cli compile GAME SOURCE.sc [--include DIR]... [--volume N]: compiles a script into
+// the game (script resource, object file beside the source, class and selector tables). The
+// compiler's messages go to stdout one per line as the message list shows them; the first
+// error ends the compile, is repeated on stderr as "error: ..." and gives exit status 1.
+#include <iostream>
+
+#include "cli/cli_common.h"
+#include "cli/verbs.h"
+#include "core/scripts/compiler/script_output.h"
+
+namespace kestrane::cli {
+namespace {
+
+const char* kUsage = "compile GAME SOURCE.sc [--include DIR]... [--volume N]";
+
+// The program folder: <bin>/../share/kestrane when installed, else the source tree's data/.
+std::filesystem::path ProgramFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto installed = exe.parent_path() / ".." / "share" / "kestrane";
+    if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal();
+  }
+  return KESTRANE_SOURCE_DATA;
+}
+
+// The search paths the script editor gives a compile of `source`.
+CompilePaths PathsFor(const std::filesystem::path& source, const std::vector<std::string>& includes,
+                      const std::string& game) {
+  const std::string folder = source.has_parent_path() ? source.parent_path().string() : ".";
+  const std::filesystem::path program = ProgramFolder();
+  CompilePaths paths;
+  paths.include.push_back(folder);
+  paths.include.insert(paths.include.end(), includes.begin(), includes.end());
+  paths.include.push_back((program / "include").string());
+  paths.object = {folder, (program / "lib").string()};
+  paths.objectOutput = folder;
+  paths.game = game;
+  return paths;
+}
+
+}  // namespace
+
+int VerbCompile(ArgList& args, CliHost& host) {
+  const auto includes = args.values("--include");
+  const auto volumeArg = args.value("--volume");
+  const auto pos = args.positional();
+  if (!args.error().empty()) return UsageError(host, args.error(), kUsage);
+  if (pos.size() != 2) return UsageError(host, "expected GAME and SOURCE.sc", kUsage);
+  const auto volume = volumeArg ? ParseNumber(*volumeArg) : std::optional<long>(1);
+  if (!volume || *volume < 0 || *volume > 63) return UsageError(host, "--volume must be a volume from 0 to 63", kUsage);
+
+  CompileRequest request;
+  request.source = pos[1];
+  request.volume = int(*volume);
+  request.paths = PathsFor(request.source, includes, pos[0]);
+  const CompileResult result = CompileScriptFile(request);
+  for (const auto& line : result.messages) std::cout << line.text << '\n';
+  std::cout.flush();
+  if (result.ok) return 0;
+  for (const auto& line : result.messages)
+    if (line.kind == CompileMessageKind::NumberedError || line.kind == CompileMessageKind::PlainError)
+      return Fail(host, line.text);
+  return Fail(host, "Unable to compile " + request.source.string() + "!");
+}
+
+}  // namespace kestrane::cli
