@@ -2,6 +2,7 @@
 #include "app/textedit/Textedit.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -154,6 +155,7 @@ void TWndTextEdit::buildLayout() {
   edText->setObjectName("edText");
   // Undo in the text box is the window's: typing into one entry is one step there.
   edText->setUndoRedoEnabled(false);
+  edText->installEventFilter(this);
   connect(edText, &QPlainTextEdit::textChanged, this, &TWndTextEdit::textChanged);
 
   auto* editPanel = new QWidget(this);
@@ -179,6 +181,21 @@ void TWndTextEdit::buildLayout() {
   layout->setMenuBar(MainMenu);
   layout->addWidget(tbText);
   layout->addWidget(splitter, 1);
+}
+
+bool TWndTextEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edText && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo)) {
+      m_undo.undo();
+      return true;
+    }
+    if (key->matches(QKeySequence::Redo)) {
+      m_undo.redo();
+      return true;
+    }
+  }
+  return EditorWindow::eventFilter(watched, event);
 }
 
 int TWndTextEdit::selectedRow() const {

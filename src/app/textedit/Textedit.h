@@ -65,6 +65,10 @@ class TWndTextEdit : public EditorWindow {
   QAction *New1, *Open1, *Save1, *SaveAs1, *SaveToGame1, *WriteScriptHeader1, *Exit1;
   QAction *Undo1, *Redo1, *Add1, *Delete1, *MoveUp1, *MoveDown1, *AsMessageBox1, *Copy1;
 
+ protected:
+  // Undo and Redo typed in the text box go to the window's undo stack.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // The entries and the selected row: what an undo step restores.
   struct State {

@@ -1,0 +1,85 @@
+#pragma once
+// Helpers the text and vocabulary editor tests share: a writable fixture game with its
+// explorer, opening a resource's editor the way the Edit command does, answering the Add
+// Resource dialog, and whole-file reads and writes.
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/explorer/Addresource.h"
+#include "app/explorer/Explorer.h"
+#include "app_test_support.h"
+#include "core/archive/resource_reader.h"
+
+namespace kestrane::apptest {
+
+inline Bytes ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The newest window of the registry, as the editor class it is.
+template <class Window>
+Window* NewestEditor(TWndMain& main) {
+  return main.records().empty() ? nullptr : qobject_cast<Window*>(main.records().back()->window);
+}
+
+// Answers the Add Resource dialog with OK, keeping its proposals; `proposed` receives the
+// number it offered.
+inline std::function<void(QDialog&)> AcceptAddResource(QString* proposed = nullptr) {
+  return [proposed](QDialog& d) {
+    auto& dialog = static_cast<TDlgAddResource&>(d);
+    if (proposed) *proposed = dialog.NumberEdit->text();
+    dialog.btnOK->click();
+  };
+}
+
+// The fixture game (Text 5 "Hello", "World"; Vocab 0 "look"), open in a main window.
+struct EditorGame {
+  EditorGame() {
+    WriteFixtureGame(dir.path());
+    ok = f.main->OpenGameAt(QString::fromStdString(dir.path().string()));
+    explorer = f.main->explorer();
+  }
+  // Selects the resource in the explorer and runs Edit; the editor window opened, if any.
+  template <class Window>
+  Window* edit(int type, int number, int64_t offset = -1) {
+    const int before = f.main->windowCount();
+    explorer->SelectEntry(f.main->game().catalogue().FindEntry(type, number, -1, offset));
+    explorer->EditClick();
+    return f.main->windowCount() > before ? NewestEditor<Window>(*f.main) : nullptr;
+  }
+  // The newest catalogue entry of a resource (the last one saved), and its bytes.
+  ResourceEntry* newestEntry(int type, int number) {
+    ResourceEntry* last = nullptr;
+    for (ResourceEntry* e = f.main->game().catalogue().head(type); e; e = e->next)
+      if (e->number == number) last = e;
+    return last;
+  }
+  Bytes newest(int type, int number) {
+    ResourceEntry* last = newestEntry(type, number);
+    if (!last) return {};
+    ReadResult read = ReadResource(f.main->game(), *last);
+    return read.data.value_or(Bytes());
+  }
+  int count(int type, int number) {
+    int n = 0;
+    for (ResourceEntry* e = f.main->game().catalogue().head(type); e; e = e->next) n += e->number == number;
+    return n;
+  }
+  test::TempDir dir;
+  MainFixture f;
+  TWndExplorer* explorer = nullptr;
+  bool ok = false;
+};
+
+}  // namespace kestrane::apptest
