@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/bytes.h"
 
@@ -29,5 +33,24 @@ class GuardedBuffer {
   Bytes m_bytes;
   size_t m_size;
 };
+
+// What a decoder with diagnostics made of a stream.
+struct DecodeOutcome {
+  bool ok = false;
+  Bytes bytes;
+  std::vector<std::string> diagnostics;
+};
+
+// Runs `unpack(packed, out, &diagnostics)` into a guarded buffer of `size` bytes and checks
+// that nothing was written outside it.
+template <typename Unpack>
+DecodeOutcome DecodeGuarded(Unpack unpack, ByteSpan packed, size_t size) {
+  GuardedBuffer out(size);
+  DecodeOutcome o;
+  o.ok = unpack(packed, out.span(), &o.diagnostics);
+  EXPECT_TRUE(out.intact());
+  o.bytes = out.bytes();
+  return o;
+}
 
 }  // namespace kestrane::test

@@ -12,20 +12,9 @@ namespace {
 
 using test::GuardedBuffer;
 
-struct Outcome {
-  bool ok;
-  Bytes bytes;
-  std::vector<std::string> diagnostics;
-};
+using Outcome = test::DecodeOutcome;
 
-Outcome Decode(ByteSpan packed, size_t size) {
-  GuardedBuffer out(size);
-  Outcome o;
-  o.ok = UnpackDcl(packed, out.span(), &o.diagnostics);
-  EXPECT_TRUE(out.intact());
-  o.bytes = out.bytes();
-  return o;
-}
+Outcome Decode(ByteSpan packed, size_t size) { return test::DecodeGuarded(UnpackDcl, packed, size); }
 
 TEST(Dcl, DecodesTheLibraryDocumentationExample) {
   // Raw literals, 1 KiB dictionary: 'A', 'I', a copy of 11 from 2 back, the end code.

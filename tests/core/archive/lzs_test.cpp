@@ -11,20 +11,9 @@ namespace {
 
 using test::GuardedBuffer;
 
-struct Outcome {
-  bool ok;
-  Bytes bytes;
-  std::vector<std::string> diagnostics;
-};
+using Outcome = test::DecodeOutcome;
 
-Outcome Decode(ByteSpan packed, size_t size) {
-  GuardedBuffer out(size);
-  Outcome o;
-  o.ok = UnpackLzs(packed, out.span(), &o.diagnostics);
-  EXPECT_TRUE(out.intact());
-  o.bytes = out.bytes();
-  return o;
-}
+Outcome Decode(ByteSpan packed, size_t size) { return test::DecodeGuarded(UnpackLzs, packed, size); }
 
 // A stream written bit group by bit group, as {value, width} pairs.
 Bytes Bits(std::initializer_list<std::pair<uint32_t, int>> groups) {

@@ -28,18 +28,8 @@ bool CountScript(Compilation& c) {
 
 // `(use "name")`: the header's counts size the tables of the declaring pass.
 bool CountUse(Compilation& c) {
-  Lexer& lex = *c.lexer;
-  lex.NextToken();
-  if (!lex.Is("\"")) {
-    c.Error(12);
-    return false;
-  }
-  auto name = ReadQuotedFileName(lex);
-  if (!name) {
-    c.Error(3);
-    return false;
-  }
-  if (!ExpectClose(c)) return false;
+  const auto name = ReadFileNameForm(c);
+  if (!name) return false;
   auto header = ReadObjectFile(c.paths.object, *name, true, c.messages);
   if (!header) return false;
   c.usedPublicCount += header->publicCount;

@@ -99,10 +99,8 @@ void AddUsedClass(Compilation& c, const ObjectFileClass& used) {
 }
 
 bool DeclareUse(Compilation& c) {
-  Lexer& lex = *c.lexer;
-  lex.NextToken();
-  auto name = ReadQuotedFileName(lex);
-  if (!name || !ExpectClose(c)) return false;
+  const auto name = ReadFileNameForm(c);
+  if (!name) return false;
   auto file = ReadObjectFile(c.paths.object, *name, false, c.messages);
   if (!file) return false;
   for (const auto& p : file->publics) c.externals.push_back({p.name, p.number, file->scriptNumber});

@@ -17,24 +17,30 @@ std::optional<std::string> ReadQuotedFileName(Lexer& lex) {
   return name;
 }
 
+std::optional<std::string> ReadFileNameForm(Compilation& c) {
+  Lexer& lex = *c.lexer;
+  lex.NextToken();
+  if (!lex.Is("\"")) {
+    c.Error(12);
+    return std::nullopt;
+  }
+  auto name = ReadQuotedFileName(lex);
+  if (!name) {
+    c.Error(3);
+    return std::nullopt;
+  }
+  if (!ExpectClose(c)) return std::nullopt;
+  return name;
+}
+
 namespace {
 
 // The top level of an include file: define and include forms only.
 bool ReadIncludeFile(Compilation& c, bool store, int depth);
 
 bool ProcessIncludeAt(Compilation& c, bool store, int depth) {
-  Lexer& lex = *c.lexer;
-  lex.NextToken();
-  if (!lex.Is("\"")) {
-    c.Error(12);
-    return false;
-  }
-  auto name = ReadQuotedFileName(lex);
-  if (!name) {
-    c.Error(3);
-    return false;
-  }
-  if (!ExpectClose(c)) return false;
+  const auto name = ReadFileNameForm(c);
+  if (!name) return false;
   if (depth >= kMaxIncludeDepth) {
     c.ErrorAt("Include files nested more than %d deep.", {kMaxIncludeDepth});
     return false;

@@ -13,6 +13,10 @@ inline constexpr int kMaxIncludeDepth = 32;
 // preceded by a backslash; the cursor moves past it. Nothing when the text ends first.
 std::optional<std::string> ReadQuotedFileName(Lexer& lex);
 
+// Reads `"file")`, the rest of a use or include form: message 12 when no double quote comes
+// next, 3 when the text ends inside the name, and the close messages of a missing ')'.
+std::optional<std::string> ReadFileNameForm(Compilation& c);
+
 // Reads `NAME VALUE)` after the word "define" of the file being read; with `store` the pair
 // is added to the define table (a brace value stores the text between its braces).
 // Message 3 when the ')' is missing.
