@@ -173,6 +173,8 @@ void TWndVocabEdit::buildLayout() {
     check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     check->setCheckState(Qt::Unchecked);
   }
+  // All twelve classes at once, no scrolling; the words list takes the remaining height.
+  clbTypes->setFixedHeight(clbTypes->sizeHintForRow(0) * kClassItemCount + 2 * clbTypes->frameWidth() + 4);
   connect(clbTypes, &QListWidget::itemChanged, this, &TWndVocabEdit::typesClicked);
   lbWords = new QListWidget(gbGroup);
   lbWords->setObjectName("lbWords");
@@ -187,9 +189,9 @@ void TWndVocabEdit::buildLayout() {
 
   auto* panel = new QVBoxLayout(gbGroup);
   panel->addWidget(new QLabel("Types ", gbGroup));
-  panel->addWidget(clbTypes, 3);
+  panel->addWidget(clbTypes);
   panel->addWidget(new QLabel("Words", gbGroup));
-  panel->addWidget(lbWords, 2);
+  panel->addWidget(lbWords, 1);
   auto* wordButtons = new QHBoxLayout;
   wordButtons->addWidget(btnAddWord);
   wordButtons->addWidget(btnDeleteWord);
