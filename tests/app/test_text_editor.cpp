@@ -85,7 +85,6 @@ class TextEditorTest : public QObject {
 
     // The explorer selected the new entry; its preview and a fresh editor show the change.
     QCOMPARE(g.explorer->selectedEntries().front(), g.newestEntry(RtText, 5));
-    g.explorer->RefreshPreview();
     QCOMPARE(g.explorer->preview()->PreviewMemo->toPlainText(), QString("0: Hello\n1: Brave\nnew world"));
     auto* again = g.edit<TWndTextEdit>(RtText, 5, g.explorer->selectedEntries().front()->offset);
     QVERIFY(again && again != editor);
