@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <memory>
 
 #include "app/explorer/Explorer.h"
@@ -12,6 +14,7 @@
 #include "core/archive/resource_types.h"
 #include "core/raster/view_codec.h"
 #include "support/game_builder.h"
+#include "support/sci0_fixtures.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ Bytes BusyView(int seed) {
   return *EncodeView(view, EgaView, host);
 }
 
+// The explorer on a generated game, shown offscreen, with a private settings store (preview pane
+// on, no splash) so that the user's own settings neither change nor steer the figures.
 struct Fixture {
   Fixture() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -60,19 +65,32 @@ struct Fixture {
     static char name[] = "bench_preview";
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QApplication>(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    {
+      QSettings store(kSettingsOrganisation, kSettingsApplication);
+      store.clear();
+      store.setValue("SplashScreen", false);
+    }
+    // The detection resources (View 0 among them) make the game an SCI0 game that loads.
     test::GameBuilder builder;
+    test::AddDetectableSci0(builder);
     for (int i = 0; i < 8; ++i) builder.add(RtPic, i, BusyPicture(i, 60), i % 2 ? 1 : 0);
-    for (int i = 0; i < 8; ++i) builder.add(RtView, i, BusyView(i), i % 2 ? 1 : 0);
+    for (int i = 0; i < 8; ++i) builder.add(RtView, 10 + i, BusyView(i), i % 2 ? 1 : 0);
     builder.write(dir.path());
     main = std::make_unique<TWndMain>();
-    main->host().setResponder([](int, const std::string&) { return Button::Ok; });
+    main->host().setResponder([this](int, const std::string& text) {
+      reports += text + "\n";
+      return Button::Ok;
+    });
     main->settingsRemoved();  // a benchmark leaves the settings alone
     main->show();
-    main->OpenGameAt(QString::fromStdString(dir.path().string()));
+    loaded = main->OpenGameAt(QString::fromStdString(dir.path().string()));
   }
   std::unique_ptr<QApplication> app;
   test::TempDir dir;
   std::unique_ptr<TWndMain> main;
+  bool loaded = false;
+  std::string reports;
 };
 
 Fixture& Shared() {
@@ -80,15 +98,22 @@ Fixture& Shared() {
   return fixture;
 }
 
+// Moves the selection through every resource of a type, one refresh per iteration.
 void SelectionWalk(benchmark::State& state, int type) {
   Fixture& f = Shared();
-  TWndExplorer* explorer = f.main->explorer();
-  const std::vector<ResourceEntry*> entries = f.main->game().catalogue().entries(type);
-  size_t i = 0;
-  for (auto _ : state) {
-    explorer->SelectEntry(entries[i++ % entries.size()]);
-    benchmark::DoNotOptimize(explorer->preview()->decodeCount);
+  const std::vector<ResourceEntry*> entries =
+      f.loaded ? f.main->game().catalogue().entries(type) : std::vector<ResourceEntry*>{};
+  if (entries.size() < 2) {
+    state.SkipWithError(("the benchmark game did not load: " + f.reports).c_str());
+    return;
   }
+  TWndExplorer* explorer = f.main->explorer();
+  const int before = explorer->preview()->decodeCount;
+  size_t i = 0;
+  for (auto _ : state) explorer->SelectEntry(entries[i++ % entries.size()]);
+  // Every step decoded its resource: the figure is a real refresh, not a skipped one.
+  if (explorer->preview()->decodeCount - before < int(state.iterations()))
+    state.SkipWithError("a selection change did not refresh the preview");
 }
 
 void BM_PicturePreview(benchmark::State& state) { SelectionWalk(state, RtPic); }
