@@ -312,17 +312,30 @@ class VocabEditorTest : public QObject {
     QCOMPARE(e->windowTitle(), QString("Vocab Editor - words.900"));
   }
 
+  void savingToAGameOfTheOtherLayoutConverts_data() {
+    QTest::addColumn<bool>("loadedSci1");
+    QTest::addColumn<int>("versionRow");  // the game's generation row, -1 as detected (SCI0)
+    QTest::addColumn<int>("number");
+    QTest::newRow("vocab.900 into an SCI0 game") << true << -1 << 0;
+    QTest::newRow("vocab.000 into an SCI1 game") << false << 2 << 900;
+  }
   void savingToAGameOfTheOtherLayoutConverts() {
+    QFETCH(bool, loadedSci1);
+    QFETCH(int, versionRow);
+    QFETCH(int, number);
+    const WordsLayout loaded = loadedSci1 ? WordsLayout::Sci1 : WordsLayout::Sci0;
+    const WordsLayout saved = loadedSci1 ? WordsLayout::Sci0 : WordsLayout::Sci1;
     EditorGame g;
     QVERIFY2(g.ok, qPrintable(g.f.reports.join('|')));
+    if (versionRow >= 0) g.f.main->game().setVersionRow(versionRow);
     const std::vector<Word> words = {{3, 0x010, "door"}, {4, 0x020, "open"}};
-    const std::filesystem::path file = g.dir.path() / "vocab.900";
-    WriteBytes(file, MakeStandalone(RtVocab, WordsBody(words, WordsLayout::Sci1)));
+    const std::filesystem::path file = g.dir.path() / "words.voc";
+    WriteBytes(file, MakeStandalone(RtVocab, WordsBody(words, loaded)));
     g.f.main->VocabEditor1->trigger();
     auto* e = NewestEditor<TWndVocabEdit>(*g.f.main);
     g.f.prompts->openFiles = {{QString::fromStdString(file.string())}};
     e->Open1->trigger();
-    QCOMPARE(e->layout(), WordsLayout::Sci1);
+    QCOMPARE(e->layout(), loaded);
     QCOMPARE(g.f.main->host().statusText(), QString("Vocab loaded."));
     QVERIFY(!e->targetsGame());
 
@@ -331,11 +344,36 @@ class VocabEditorTest : public QObject {
     g.f.reports.clear();
     QVERIFY(e->SaveToGame1Click());
     QCOMPARE(g.f.reports, QStringList({kConvertNotice}));
-    QCOMPARE(proposed, QString("0"));  // the SCI0 words vocabulary is vocab.000
-    QCOMPARE(g.newest(RtVocab, 0), WordsBody(words, WordsLayout::Sci0));
-    QCOMPARE(g.count(RtVocab, 0), 2);
-    QCOMPARE(e->layout(), WordsLayout::Sci0);
-    QCOMPARE(e->windowTitle(), QString("Vocab Editor - Vocab.000"));
+    QCOMPARE(proposed, QString::number(number));
+    QCOMPARE(g.newest(RtVocab, number), WordsBody(words, saved));
+    QCOMPARE(e->layout(), saved);
+    QCOMPARE(e->windowTitle(), QString::fromStdString("Vocab Editor - " + ResourceName(RtVocab, number)));
+  }
+
+  void aGameWithoutWordsOffersAFile_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Yes saves to a file") << int(Button::Yes) << true;
+    QTest::newRow("No saves nothing") << int(Button::No) << false;
+  }
+  void aGameWithoutWordsOffersAFile() {
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    EditorGame g;
+    QVERIFY2(g.ok, qPrintable(g.f.reports.join('|')));
+    auto* e = g.edit<TWndVocabEdit>(RtVocab, 0);
+    g.f.main->game().setVersionRow(5);  // a generation whose engine has no words vocabulary
+    const std::filesystem::path file = g.dir.path() / "words.000";
+    g.f.prompts->saveFiles = {QString::fromStdString(file.string())};
+    g.f.answers = {Button(answer)};
+    QCOMPARE(e->Save1Click(), written);
+    QCOMPARE(g.f.reports.value(0), QString("The game you are saving the words vocab to does not support words vocabs. "
+                                           "Would you like to save it to a file instead?"));
+    QCOMPARE(std::filesystem::exists(file), written);
+    QCOMPARE(e->targetsGame(), !written);
+    QCOMPARE(g.count(RtVocab, 0), 1);  // the game is left alone
+    // The fixture's vocab.000 holds "look" (group 1, relative pronoun).
+    if (written) QCOMPARE(ReadBytes(file), MakeStandalone(RtVocab, WordsBody({{1, 0x008, "look"}}, WordsLayout::Sci0)));
   }
 
   void openRefusesWhatIsNotAWordsVocabulary() {
