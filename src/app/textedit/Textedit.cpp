@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/shell/Main.h"
 #include "app/textedit/editor_chrome.h"
@@ -35,7 +36,6 @@ TWndTextEdit::TWndTextEdit(const EditorContext& context) : m_main(*context.main)
   // The registry links the window after construction; the caption rule needs it now.
   context.record->window = this;
   m_undo.setUndoLimit(200);
-  connect(&m_undo, &QUndoStack::indexChanged, this, [this] { SetModified(record(), !m_undo.isClean()); });
 
   const EditorRecord* r = context.record;
   if (r->bound()) {
@@ -68,8 +68,7 @@ void TWndTextEdit::buildActions() {
       AddWindowCommand(this, "WriteScriptHeader1", "Write Script &Header", {}, "Write script header");
   WriteScriptHeader1->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
   Exit1 = AddWindowCommand(this, "Exit1", "E&xit");
-  Undo1 = AddWindowCommand(this, "Undo1", "&Undo", QKeySequence::Undo, "Undo");
-  Redo1 = AddWindowCommand(this, "Redo1", "&Redo", QKeySequence::Redo, "Redo");
+  std::tie(Undo1, Redo1) = AddUndoCommands(this, m_undo);
   Add1 = AddWindowCommand(this, "Add1", "&Add", QKeySequence(Qt::CTRL | Qt::Key_A), "Add Entry");
   Add1->setIcon(s->standardIcon(QStyle::SP_FileDialogNewFolder));
   Delete1 = AddWindowCommand(this, "Delete1", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_D), "Delete Entry");
@@ -90,12 +89,6 @@ void TWndTextEdit::buildActions() {
   connect(SaveToGame1, &QAction::triggered, this, &TWndTextEdit::SaveToGame1Click);
   connect(WriteScriptHeader1, &QAction::triggered, this, &TWndTextEdit::WriteScriptHeader1Click);
   connect(Exit1, &QAction::triggered, this, &TWndTextEdit::Exit1Click);
-  connect(Undo1, &QAction::triggered, &m_undo, &QUndoStack::undo);
-  connect(Redo1, &QAction::triggered, &m_undo, &QUndoStack::redo);
-  connect(&m_undo, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
-  connect(&m_undo, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
-  Undo1->setEnabled(false);
-  Redo1->setEnabled(false);
   connect(Add1, &QAction::triggered, this, &TWndTextEdit::Add1Click);
   connect(Delete1, &QAction::triggered, this, &TWndTextEdit::Delete1Click);
   connect(MoveUp1, &QAction::triggered, this, &TWndTextEdit::MoveUp1Click);
@@ -271,10 +264,7 @@ void TWndTextEdit::replaceEntries(TextEntries entries) {
 
 void TWndTextEdit::setTarget(bool toGame) {
   m_toGame = toGame;
-  if (toGame)
-    record()->flags |= EditorFlag::Bound;
-  else
-    record()->flags &= uint16_t(~EditorFlag::Bound);
+  SetBound(record(), toGame);
 }
 
 void TWndTextEdit::refreshCaption() { ShowEditorCaption(m_main, record(), kCaption, m_named); }

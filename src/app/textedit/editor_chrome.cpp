@@ -1,8 +1,10 @@
 #include "app/textedit/editor_chrome.h"
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include "app/shell/Main.h"
+#include "core/archive/game.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/safe_file.h"
 
@@ -19,6 +21,20 @@ QAction* AddWindowCommand(QWidget* window, const char* objectName, const QString
   return action;
 }
 
+std::pair<QAction*, QAction*> AddUndoCommands(EditorWindow* window, QUndoStack& stack) {
+  QAction* undo = AddWindowCommand(window, "Undo1", "&Undo", QKeySequence::Undo, "Undo");
+  QAction* redo = AddWindowCommand(window, "Redo1", "&Redo", QKeySequence::Redo, "Redo");
+  QObject::connect(undo, &QAction::triggered, &stack, &QUndoStack::undo);
+  QObject::connect(redo, &QAction::triggered, &stack, &QUndoStack::redo);
+  QObject::connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+  QObject::connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+  undo->setEnabled(stack.canUndo());
+  redo->setEnabled(stack.canRedo());
+  QObject::connect(&stack, &QUndoStack::indexChanged, window,
+                   [window, &stack] { SetModified(window->record(), !stack.isClean()); });
+  return {undo, redo};
+}
+
 void ShowEditorCaption(TWndMain& main, EditorRecord* record, const QString& prefix, bool named) {
   if (!record || !record->window) return;
   if (named)
@@ -33,6 +49,30 @@ void SetModified(EditorRecord* record, bool modified) {
     record->flags |= EditorFlag::Modified;
   else
     record->flags &= uint16_t(~EditorFlag::Modified);
+}
+
+void SetBound(EditorRecord* record, bool bound) {
+  if (bound)
+    record->flags |= EditorFlag::Bound;
+  else
+    record->flags &= uint16_t(~EditorFlag::Bound);
+}
+
+void TakeIdentity(EditorRecord* record, const ResourceEntry& entry) {
+  record->type = entry.type;
+  record->volume = entry.volume;
+  record->number = entry.number;
+  record->size = int(entry.unpackedSize);
+}
+
+void CloseEditorWindow(EditorRecord* record) {
+  if (record && record->subWindow) record->subWindow->close();
+}
+
+std::optional<Bytes> ReadChosenFile(const QString& path, Host& host) {
+  std::optional<Bytes> bytes = ReadWholeFile(path.toStdString());
+  if (!bytes) host.report(MessageKind::Error, ("Unable to open file " + path + "!").toStdString());
+  return bytes;
 }
 
 bool MaySwapModel(TWndMain& main, const EditorRecord* record, const std::function<bool()>& save) {

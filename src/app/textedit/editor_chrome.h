@@ -6,7 +6,10 @@
 #include <QKeySequence>
 #include <QString>
 #include <QUndoCommand>
+#include <QUndoStack>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "app/shell/editor_registry.h"
 #include "core/bytes.h"
@@ -21,12 +24,26 @@ class TWndMain;
 QAction* AddWindowCommand(QWidget* window, const char* objectName, const QString& text,
                           const QKeySequence& shortcut = {}, const QString& hint = {});
 
+// The Undo and Redo commands of an editor window, enabled while its stack can undo or redo.
+// The window's modified bit follows the stack: set after an edit, cleared when undo or redo
+// comes back to the state last saved.
+std::pair<QAction*, QAction*> AddUndoCommands(EditorWindow* window, QUndoStack& stack);
+
 // The caption rule of the registry; a window that edits neither a saved resource nor a named
 // file reads prefix + " - New".
 void ShowEditorCaption(TWndMain& main, EditorRecord* record, const QString& prefix, bool named);
 
 // Sets or clears the record's modified bit.
 void SetModified(EditorRecord* record, bool modified);
+// Sets or clears the record's bound bit: whether saving writes into the game.
+void SetBound(EditorRecord* record, bool bound);
+// After a save into the game: the record takes the new entry's identity.
+void TakeIdentity(EditorRecord* record, const ResourceEntry& entry);
+// Closes the editor's window (the registry asks about unsaved changes).
+void CloseEditorWindow(EditorRecord* record);
+
+// Reads a whole file the user chose; "Unable to open file %s!" when it cannot be read.
+std::optional<Bytes> ReadChosenFile(const QString& path, Host& host);
 
 // Before New or Open replaces a modified model: asks the close prompt's question ("Would you
 // like to save your changes made to ...?"). Yes runs `save`; true when the model may be

@@ -1,7 +1,6 @@
 // TWndTextEdit: New, Open, Save, Save As, Save To Game, Write Script Header and Exit.
 #include <QDir>
 #include <QFileInfo>
-#include <QMdiSubWindow>
 
 #include "app/explorer/Explorer.h"
 #include "app/shell/Main.h"
@@ -34,11 +33,8 @@ void TWndTextEdit::Open1Click() {
   const QStringList chosen = m_main.prompts().chooseOpenFiles(this, "Open", folder, kTextFilter, false);
   if (chosen.isEmpty()) return;
   const QString path = chosen.front();
-  const std::optional<Bytes> file = ReadWholeFile(path.toStdString());
-  if (!file) {
-    host().report(MessageKind::Error, ("Unable to open file " + path + "!").toStdString());
-    return;
-  }
+  const std::optional<Bytes> file = ReadChosenFile(path, host());
+  if (!file) return;
   std::optional<std::vector<std::string>> messages =
       ParseTextFile(*file, QFileInfo(path).fileName().toStdString(), host());
   if (!messages) return;
@@ -59,10 +55,7 @@ bool TWndTextEdit::Save1Click() {
     TWndExplorer* explorer = m_main.explorer();
     ResourceEntry* entry = explorer ? explorer->AddResourceData(RtText, *body, record()->number) : nullptr;
     if (!entry) return false;
-    record()->type = entry->type;
-    record()->volume = entry->volume;
-    record()->number = entry->number;
-    record()->size = int(entry->unpackedSize);
+    TakeIdentity(record(), *entry);
   } else if (!WriteWholeFile(record()->fileName, TextFileBytes(*body), host())) {
     return false;
   }
@@ -101,8 +94,6 @@ void TWndTextEdit::WriteScriptHeader1Click() {
   WriteWholeFile(file, ByteSpan(reinterpret_cast<const uint8_t*>(header.data()), header.size()), host());
 }
 
-void TWndTextEdit::Exit1Click() {
-  if (record() && record()->subWindow) record()->subWindow->close();
-}
+void TWndTextEdit::Exit1Click() { CloseEditorWindow(record()); }
 
 }  // namespace kestrane

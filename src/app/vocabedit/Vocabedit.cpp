@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/shell/Main.h"
 #include "app/textedit/editor_chrome.h"
@@ -51,7 +52,6 @@ TWndVocabEdit::TWndVocabEdit(const EditorContext& context) : m_main(*context.mai
   // The registry links the window after construction; the caption rule needs it now.
   context.record->window = this;
   m_undo.setUndoLimit(50);
-  connect(&m_undo, &QUndoStack::indexChanged, this, [this] { SetModified(record(), !m_undo.isClean()); });
 
   setTarget(m_main.hasGame());
   m_named = context.record->bound() && context.entry;
@@ -77,8 +77,7 @@ void TWndVocabEdit::buildActions() {
   SaveAs1 = AddWindowCommand(this, "SaveAs1", "Save &As");
   SaveToGame1 = AddWindowCommand(this, "SaveToGame1", "Save To &Game");
   Exit1 = AddWindowCommand(this, "Exit1", "E&xit");
-  Undo1 = AddWindowCommand(this, "Undo1", "&Undo", QKeySequence::Undo, "Undo");
-  Redo1 = AddWindowCommand(this, "Redo1", "&Redo", QKeySequence::Redo, "Redo");
+  std::tie(Undo1, Redo1) = AddUndoCommands(this, m_undo);
   Copy1 = AddWindowCommand(this, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy");
   Copy1->setIcon(QIcon::fromTheme("edit-copy", s->standardIcon(QStyle::SP_FileLinkIcon)));
   FindWord1 = AddWindowCommand(this, "FindWord1", "&Find Word", QKeySequence(Qt::CTRL | Qt::Key_F), "Find Word");
@@ -94,12 +93,6 @@ void TWndVocabEdit::buildActions() {
   connect(SaveAs1, &QAction::triggered, this, &TWndVocabEdit::SaveAs1Click);
   connect(SaveToGame1, &QAction::triggered, this, &TWndVocabEdit::SaveToGame1Click);
   connect(Exit1, &QAction::triggered, this, &TWndVocabEdit::Exit1Click);
-  connect(Undo1, &QAction::triggered, &m_undo, &QUndoStack::undo);
-  connect(Redo1, &QAction::triggered, &m_undo, &QUndoStack::redo);
-  connect(&m_undo, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
-  connect(&m_undo, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
-  Undo1->setEnabled(false);
-  Redo1->setEnabled(false);
   connect(Copy1, &QAction::triggered, this, &TWndVocabEdit::Copy1Click);
   connect(FindWord1, &QAction::triggered, this, &TWndVocabEdit::FindWord1Click);
   connect(AddGroup1, &QAction::triggered, this, &TWndVocabEdit::AddGroup1Click);
@@ -293,10 +286,7 @@ void TWndVocabEdit::replaceVocabulary(const Vocabulary& vocabulary, WordsLayout 
 
 void TWndVocabEdit::setTarget(bool toGame) {
   m_toGame = toGame;
-  if (toGame)
-    record()->flags |= EditorFlag::Bound;
-  else
-    record()->flags &= uint16_t(~EditorFlag::Bound);
+  SetBound(record(), toGame);
 }
 
 void TWndVocabEdit::refreshCaption() { ShowEditorCaption(m_main, record(), kCaption, m_named); }

@@ -1,7 +1,6 @@
 // TWndVocabEdit: New, Open, Save (in either layout), Save As, Save To Game and Exit.
 #include <QDir>
 #include <QFileInfo>
-#include <QMdiSubWindow>
 
 #include "app/explorer/Explorer.h"
 #include "app/shell/Main.h"
@@ -37,11 +36,8 @@ void TWndVocabEdit::Open1Click() {
   const QStringList chosen = m_main.prompts().chooseOpenFiles(this, "Open", folder, kVocabOpenFilter, false);
   if (chosen.isEmpty()) return;
   const QString path = chosen.front();
-  const std::optional<Bytes> file = ReadWholeFile(path.toStdString());
-  if (!file) {
-    host().report(MessageKind::Error, ("Unable to open file " + path + "!").toStdString());
-    return;
-  }
+  const std::optional<Bytes> file = ReadChosenFile(path, host());
+  if (!file) return;
   const std::optional<LoadedWords> loaded = ParseVocabFile(*file, QFileInfo(path).fileName().toStdString(), host());
   if (!loaded) return;
   replaceVocabulary(loaded->vocabulary, loaded->layout);
@@ -69,10 +65,7 @@ bool TWndVocabEdit::Save1Click() {
       TWndExplorer* explorer = m_main.explorer();
       ResourceEntry* entry = explorer ? explorer->AddResourceData(RtVocab, outcome.body, outcome.resourceNumber) : nullptr;
       if (!entry) return false;
-      record()->type = entry->type;
-      record()->volume = entry->volume;
-      record()->number = entry->number;
-      record()->size = int(entry->unpackedSize);
+      TakeIdentity(record(), *entry);
       break;
     }
     case VocabSaveOutcome::WriteToFile:
@@ -113,8 +106,6 @@ bool TWndVocabEdit::SaveToGame1Click() {
   return Save1Click();
 }
 
-void TWndVocabEdit::Exit1Click() {
-  if (record() && record()->subWindow) record()->subWindow->close();
-}
+void TWndVocabEdit::Exit1Click() { CloseEditorWindow(record()); }
 
 }  // namespace kestrane
