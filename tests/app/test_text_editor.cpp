@@ -139,6 +139,24 @@ class TextEditorTest : public QObject {
     QCOMPARE(Messages(*editor), QStringList({"keep"}));
   }
 
+  void newAsksBeforeDroppingChanges_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::newRow("No drops the changes") << int(Button::No) << 0;
+    QTest::newRow("Cancel keeps them") << int(Button::Cancel) << 2;
+  }
+  void newAsksBeforeDroppingChanges() {
+    QFETCH(int, answer);
+    QFETCH(int, rowsLeft);
+    MainFixture f;
+    auto* editor = NewText(f, {"a", "b"});
+    f.answers = {Button(answer)};
+    editor->New1->trigger();
+    QCOMPARE(f.reports, QStringList({"Would you like to save your changes made to the new file?"}));
+    QCOMPARE(editor->lvText->topLevelItemCount(), rowsLeft);
+    QCOMPARE(editor->record()->modified(), rowsLeft > 0);
+  }
+
   void entryCommandsRenumberAndSelect() {
     MainFixture f;
     auto* editor = NewText(f, {"a", "b", "c", "d", "e", "f"});
