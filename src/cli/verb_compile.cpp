@@ -1,7 +1,8 @@
 // kestrane-cli compile GAME SOURCE.sc [--include DIR]... [--volume N]: compiles a script into
 // the game (script resource, object file beside the source, class and selector tables). The
 // compiler's messages go to stdout one per line as the message list shows them; the first
-// error ends the compile, is repeated on stderr as "error: ..." and gives exit status 1.
+// error ends the compile, is repeated on stderr as "error: ..." (without the list's "[Error]: ")
+// and gives exit status 1.
 #include <iostream>
 
 #include "cli/cli_common.h"
@@ -58,9 +59,11 @@ int VerbCompile(ArgList& args, CliHost& host) {
   for (const auto& line : result.messages) std::cout << line.text << '\n';
   std::cout.flush();
   if (result.ok) return 0;
+  // The list shows errors with their "[Error]: " prefix; stderr gives "error: " instead.
+  const std::string prefix = "[Error]: ";
   for (const auto& line : result.messages)
     if (line.kind == CompileMessageKind::NumberedError || line.kind == CompileMessageKind::PlainError)
-      return Fail(host, line.text);
+      return Fail(host, line.text.rfind(prefix, 0) == 0 ? line.text.substr(prefix.size()) : line.text);
   return Fail(host, "Unable to compile " + request.source.string() + "!");
 }
 

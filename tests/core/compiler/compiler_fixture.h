@@ -11,15 +11,10 @@
 #include "core/scripts/compiler/compile_script.h"
 #include "core/scripts/compiler/object_file.h"
 #include "support/game_builder.h"
+#include "support/script_vocab.h"
 
 namespace kestrane::test {
 
-using WordList = std::vector<std::pair<std::string, uint16_t>>;
-
-// vocab.900: the 510-byte offset table (zeros), then each word whole (no shared prefix).
-Bytes Vocab900(const WordList& words);
-// vocab.997 written out by hand: highest number, offsets, length-prefixed names.
-Bytes Vocab997(const std::vector<std::string>& names);
 // vocab.999 as the count-and-offsets table, and as NUL-terminated names.
 Bytes KernelTable(const std::vector<std::string>& names);
 Bytes KernelNulNames(const std::vector<std::string>& names);
