@@ -222,8 +222,38 @@ class PreviewTest : public QObject {
     explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 1, -1, -1));
     QCOMPARE(explorer->preview()->currentPageName(), QString("ScriptPage"));
     QCOMPARE(explorer->preview()->ScriptMemo->text(), QString("(script# 1)"));
+    // Without its source a script shows the summary of the compiled resource.
     explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 2, -1, -1));
-    QCOMPARE(explorer->preview()->currentPageName(), QString("PageNoPrev"));
+    QCOMPARE(explorer->preview()->currentPageName(), QString("ScriptPage"));
+    QCOMPARE(explorer->preview()->ScriptMemo->text(), QString("Script Information\n\nTotal Segments: 0"));
+  }
+
+  void theDemoGamesScriptShowsItsSummary() {
+    MainFixture f;
+    QVERIFY(f.main->OpenGameAt(KESTRANE_DEMO_GAME));
+    TWndExplorer* explorer = f.main->explorer();
+    explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 0, -1, -1));
+    QCOMPARE(explorer->preview()->currentPageName(), QString("ScriptPage"));
+    // The demo script is one code block.
+    QCOMPARE(explorer->preview()->ScriptMemo->text(), QString("Script Information\n\nTotal Segments: 1"));
+  }
+
+  void aScriptSummaryListsItsStrings() {
+    test::TempDir dir;
+    test::GameBuilder builder;
+    test::AddDetectableSci0(builder);
+    Bytes script;
+    PutLe16(script, 5);  // a string block: header and "Hi" "there"
+    PutLe16(script, 4 + 9);
+    for (char c : std::string("Hi\0there", 8)) script.push_back(uint8_t(c));
+    script.push_back(0);
+    PutLe16(script, 0);
+    builder.add(RtScript, 3, script).write(dir.path());
+    MainFixture f;
+    QVERIFY(f.main->OpenGameAt(QString::fromStdString(dir.path().string())));
+    f.main->explorer()->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 3, -1, -1));
+    QCOMPARE(f.main->explorer()->preview()->ScriptMemo->text(),
+             QString("Script Information\n\nTotal Segments: 1\n(string\n\t\"Hi\"\n\t\"there\"\n)"));
   }
 
   void aDamagedVolumeShowsTheErrorPage() {

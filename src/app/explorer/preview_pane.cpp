@@ -18,6 +18,7 @@
 #include "app/explorer/preview_view.h"
 #include "app/shell/Main.h"
 #include "core/archive/resource_types.h"
+#include "core/scripts/script_summary.h"
 #include "core/textvocab/summaries.h"
 
 namespace kestrane {
@@ -183,8 +184,8 @@ void PreviewPane::build(int type, const ResourceEntry& entry, const Bytes& data,
     case RtVocab: PreviewMemo->setPlainText(JoinLines(VocabSummary(data, entry.number, game.version()))); break;
     case RtScript: {
       const QString file = QString::fromStdString(game.SourceFile(caption.toStdString() + ".sc").string());
-      // Without the source there is nothing to show until the compiled-script summary exists.
-      if (!showSource(file)) showPage("PageNoPrev");
+      // The source when the game has it, else the summary of the compiled script.
+      if (!showSource(file)) ScriptMemo->setText(JoinLines(SummarizeScript(data, game.version())));
       break;
     }
     default: break;
