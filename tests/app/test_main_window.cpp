@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/explorer/Explorer.h"
 #include "app/shell/command_line.h"
@@ -70,6 +71,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.main->recentMenu()->actions().value(0)->text(), QString("(empty)"));
     QCOMPARE(f.main->OpenGame1->shortcut(), QKeySequence(Qt::Key_F4));
     QCOMPARE(f.main->RunGame1->shortcut(), QKeySequence(Qt::Key_F5));
+    // The tool bar's Open button keeps its own caption beside the menu's "&Open Game".
+    QCOMPARE(f.main->findChild<QToolButton*>("tbOpen")->text(), QString(" Open "));
   }
 
   void openingAGameShowsTheExplorer() {

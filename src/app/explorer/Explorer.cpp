@@ -126,6 +126,10 @@ void TWndExplorer::buildTree() {
   tvResTypes = new QTreeWidget(pnResTypes);
   tvResTypes->setObjectName("tvResTypes");
   tvResTypes->setHeaderHidden(true);
+  // The tree is always fully expanded: no expander column for the root, and a narrow indent,
+  // so that the type names fit the bar's default width (113).
+  tvResTypes->setRootIsDecorated(false);
+  tvResTypes->setIndentation(12);
   tvResTypes->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   layout->addWidget(tvResTypes);
   connect(tvResTypes, &QTreeWidget::currentItemChanged, this, [this] { treeSelectionChanged(); });

@@ -24,6 +24,9 @@ PicPreviewPage::PicPreviewPage(TWndMain& main, QWidget* parent) : QWidget(parent
   scroll->setWidgetResizable(true);
   auto* content = new QWidget(scroll);
   auto* layout = new QVBoxLayout(content);
+  // At the pane's default width (338) the 320-pixel screen, its frame and both button rows fit
+  // without scrolling: small margins, and buttons that may shrink below their natural width.
+  layout->setContentsMargins(4, 4, 4, 4);
   imgPic = new QLabel(content);
   imgPic->setObjectName("imgPic");
   imgPic->setFrameShape(QFrame::Box);
@@ -43,6 +46,7 @@ PicPreviewPage::PicPreviewPage(TWndMain& main, QWidget* parent) : QWidget(parent
     auto* b = new QPushButton(captions[i], content);
     b->setObjectName(names[i]);
     b->setCheckable(true);
+    b->setMinimumWidth(40);
     group->addButton(b, i);
     screens->addWidget(b);
     *buttons[i] = b;
@@ -57,6 +61,7 @@ PicPreviewPage::PicPreviewPage(TWndMain& main, QWidget* parent) : QWidget(parent
     btnPal[i] = new QPushButton(QStringLiteral(" %1 ").arg(i), content);
     btnPal[i]->setObjectName(QStringLiteral("btnPal%1").arg(i));
     btnPal[i]->setCheckable(true);
+    btnPal[i]->setMinimumWidth(24);
     palGroup->addButton(btnPal[i], i);
     palettes->addWidget(btnPal[i]);
   }
@@ -67,6 +72,8 @@ PicPreviewPage::PicPreviewPage(TWndMain& main, QWidget* parent) : QWidget(parent
   btnAnimate->setCheckable(true);
   btnToBmp = new QPushButton("To Bmp", content);
   btnToBmp->setObjectName("btnToBmp");
+  btnAnimate->setMinimumWidth(40);
+  btnToBmp->setMinimumWidth(40);
   palettes->addWidget(btnAnimate);
   palettes->addWidget(btnToBmp);
   layout->addLayout(palettes);

@@ -170,6 +170,8 @@ void TWndMain::buildToolBar() {
   m_mainPanel->setMovable(false);
   m_mainPanel->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
+  // The icon is set before the button takes the action, whose change would reset the caption.
+  OpenGame1->setIcon(CommandIcon("open"));
   m_mnuRecent = new QMenu(this);
   m_mnuRecent->setObjectName("mnuRecent");
   m_tbOpen = new QToolButton(this);
@@ -195,7 +197,6 @@ void TWndMain::buildToolBar() {
     connect(action, &QAction::changed, b, [b, caption] { b->setText(caption); });
     return b;
   };
-  OpenGame1->setIcon(CommandIcon("open"));
   m_tbOpen->setProperty("colourIcon", QVariant::fromValue(OpenGame1->icon()));
   button("tbClose", CloseGame1, "Close", CommandIcon("close"));
   button("tbRun", RunGame1, "Run", CommandIcon("run"));
