@@ -4,14 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-out=${2:-docs/screenshot.png}
+out=${2:-docs/explorer.png}
 game=${3:-data/demo}
 [ -x "$build/bin/kestrane" ] || { echo "error: $build/bin/kestrane is not built" >&2; exit 1; }
 [ -d "$game" ] || { echo "error: no game at $game" >&2; exit 1; }
 command -v xvfb-run >/dev/null && command -v import >/dev/null ||
   { echo "error: needs xvfb-run (xvfb) and import (imagemagick)" >&2; exit 1; }
 
-# A private settings store: no splash or welcome pages, a 1200 x 760 window, pictures selected.
+# A private settings store: no splash or welcome pages, a 1200 x 760 window filling the virtual
+# screen (there is no window manager to place or frame it), pictures selected.
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 mkdir -p "$config/Kestrane"
@@ -20,15 +21,15 @@ cat >"$config/Kestrane/Kestrane3.conf" <<CONF
 SplashScreen=false
 ShowWelcome=false
 DefaultResourceType=1
-Left=20
-Top=10
+Left=0
+Top=0
 Width=1200
 Height=760
 CONF
 mkdir -p "$(dirname "$out")"
 out_abs=$(realpath "$out")
 
-XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config/share" xvfb-run -a -s "-screen 0 1240x800x24" \
+XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config/share" xvfb-run -a -s "-screen 0 1200x760x24" \
   bash -c '"$1" "$2" & pid=$!; sleep 4; import -window root "$3"; kill $pid' _ \
   "$build/bin/kestrane" "$game" "$out_abs"
 echo "wrote $out"
