@@ -1,5 +1,6 @@
-// Arbitrary source text through the counting, declaring and compiling passes. Bodies are
-// passed over (the code generator has its own target); the game holds small vocab tables.
+// Arbitrary source text through the counting, declaring and compiling passes with the real
+// code generator, then the asm label resolution; the game holds small vocab tables. A source
+// either compiles or reports one error; the code block never passes its limit.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -8,20 +9,13 @@
 
 #include <unistd.h>
 
+#include "core/scripts/compiler/asm_labels.h"
+#include "core/scripts/compiler/code_generator.h"
 #include "core/scripts/compiler/compile_script.h"
-#include "core/scripts/compiler/skip_form.h"
 
 namespace {
 
 using namespace kestrane;
-
-class PassOverBodies : public BodyCompiler {
- public:
-  std::optional<int> CompileBody(Compilation& c, const BodyContext&) override {
-    if (!SkipForm(*c.lexer)) return std::nullopt;
-    return 0;
-  }
-};
 
 void Write(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -56,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   paths.object = {GameFolder()};
   paths.game = GameFolder();
   Compilation c(std::string(reinterpret_cast<const char*>(data), size), "fuzz.sc", paths);
-  PassOverBodies bodies;
-  RunCompilePasses(c, bodies);
+  CodeGenerator generator;
+  const bool ok = RunCompilePasses(c, generator) && ResolveAsmLabels(c);
+  size_t errors = 0;
+  for (const auto& line : c.messages.lines())
+    if (line.kind == CompileMessageKind::NumberedError || line.kind == CompileMessageKind::PlainError) ++errors;
+  if (errors > 1 || (ok && errors != 0) || c.code.size() > kMaxBlock) std::abort();
   return 0;
 }
