@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the full build (core, CLI, app),
-# the core again under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets
-# (built with clang, each run briefly as a smoke test). Exits non-zero on any failure.
+# Installs what is missing, builds, and runs every test: the full build (core, CLI, app), then
+# one clang tree with AddressSanitizer and UndefinedBehaviorSanitizer that holds the core tests
+# and the fuzz targets (the tests run in full, each fuzz target briefly as a smoke test).
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -14,15 +15,11 @@ cmake --build build -j "$jobs"
 echo "== tests"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== core tests under ASan and UBSan"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON -DKESTRANE_CORE_ONLY=ON >/dev/null
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
-
-echo "== fuzz targets (build and smoke run)"
+echo "== core tests under ASan and UBSan, and the fuzz targets"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_FUZZ=ON -DKESTRANE_CORE_ONLY=ON \
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 for target in build-fuzz/bin/fuzz_*; do
   [ -x "$target" ] || continue
   "$target" -max_total_time=5 -rss_limit_mb=2048 >/dev/null 2>"build-fuzz/$(basename "$target").log" || {
