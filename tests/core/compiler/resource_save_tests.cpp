@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/archive/game.h"
+#include "core/archive/resource_reader.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/safe_file.h"
 #include "core/archive/write_journal.h"
 #include "core/scripts/compiler/game_resource.h"
 #include "core/scripts/compiler/resource_save.h"
 #include "support/game_builder.h"
+#include "support/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {
@@ -77,6 +79,30 @@ TEST(SaveCompiledResource, RefusesWithoutMapOrVolumeAndLeavesFilesAlone) {
   EXPECT_EQ(g.map(), map);
   TempDir empty;
   EXPECT_FALSE(SaveCompiledResource(empty.path().string(), RtScript, 1, Bytes{1}, 1));
+}
+
+// A map in the compact form (volume in the top 4 bits) keeps naming the right volumes when the
+// new record is put in front of it.
+TEST(SaveCompiledResource, CompactMapKeepsEveryLocation) {
+  TempDir dir;
+  GameBuilder b(test::MapLayout::Sci0Compact);
+  test::AddDetectableSci0(b);
+  b.add(RtText, 1, Bytes(20, 1), 0, 1).add(RtText, 2, Bytes(20, 2), 0, 2);
+  b.write(dir.path());
+  ASSERT_TRUE(SaveCompiledResource(dir.path().string(), RtScript, 12, Bytes{9, 9}, 2));
+  SilentHost host;
+  Game game(host);
+  ASSERT_TRUE(game.LoadGame(dir.path().string()));
+  const std::pair<int, Bytes> expected[] = {{1, Bytes(20, 1)}, {2, Bytes(20, 2)}};
+  for (const auto& [number, data] : expected) {
+    ResourceEntry* e = game.catalogue().FindEntry(RtText, number, -1, -1);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(ReadResource(game, *e).data, data) << number;
+  }
+  ResourceEntry* script = game.catalogue().FindEntry(RtScript, 12, -1, -1);
+  ASSERT_NE(script, nullptr);
+  EXPECT_EQ(script->volume, 2);
+  EXPECT_EQ(ReadResource(game, *script).data, (Bytes{9, 9}));
 }
 
 // A failed step anywhere in a save leaves the game reading either the old or the new script:
