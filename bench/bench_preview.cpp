@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "app/explorer/Explorer.h"
@@ -61,16 +61,13 @@ Bytes BusyView(int seed) {
 struct Fixture {
   Fixture() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath("share").toLocal8Bit());
     static int argc = 1;
     static char name[] = "bench_preview";
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QApplication>(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    {
-      QSettings store(kSettingsOrganisation, kSettingsApplication);
-      store.clear();
-      store.setValue("SplashScreen", false);
-    }
+    QSettings(kSettingsOrganisation, kSettingsApplication).setValue("SplashScreen", false);
     // The detection resources (View 0 among them) make the game an SCI0 game that loads.
     test::GameBuilder builder;
     test::AddDetectableSci0(builder);
@@ -86,6 +83,7 @@ struct Fixture {
     main->show();
     loaded = main->OpenGameAt(QString::fromStdString(dir.path().string()));
   }
+  QTemporaryDir home;  // the settings store of this run
   std::unique_ptr<QApplication> app;
   test::TempDir dir;
   std::unique_ptr<TWndMain> main;
