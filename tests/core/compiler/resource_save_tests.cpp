@@ -81,6 +81,17 @@ TEST(SaveCompiledResource, RefusesWithoutMapOrVolumeAndLeavesFilesAlone) {
   EXPECT_FALSE(SaveCompiledResource(empty.path().string(), RtScript, 1, Bytes{1}, 1));
 }
 
+// A volume as long as the 26-bit offset reaches cannot take another record.
+TEST(SaveCompiledResource, RefusesToAppendPastTheLocationWordsOffset) {
+  SavedGame g;
+  const Bytes map = g.map();
+  const auto volume = g.dir / g.builder.volumeFileName(1);
+  std::filesystem::resize_file(volume, 0x4000000);  // sparse: nothing is written
+  EXPECT_FALSE(SaveCompiledResource(g.path(), RtScript, 1, Bytes{1}, 1));
+  EXPECT_EQ(g.map(), map);
+  EXPECT_EQ(std::filesystem::file_size(volume), 0x4000000u);
+}
+
 // A map in the compact form (volume in the top 4 bits) keeps naming the right volumes when the
 // new record is put in front of it.
 TEST(SaveCompiledResource, CompactMapKeepsEveryLocation) {
