@@ -1,6 +1,6 @@
 // How long one preview refresh takes in the Game Explorer: moving the selection between
-// pictures and between views of a generated game, offscreen. The goal is far below a frame
-// (16 ms) so that walking through a game's pictures feels instant.
+// pictures and between views of a generated game, offscreen, with the repaint it causes. The
+// goal is far below a frame (16 ms) so that walking through a game's pictures feels instant.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -108,7 +108,11 @@ void SelectionWalk(benchmark::State& state, int type) {
   TWndExplorer* explorer = f.main->explorer();
   const int before = explorer->preview()->decodeCount;
   size_t i = 0;
-  for (auto _ : state) explorer->SelectEntry(entries[i++ % entries.size()]);
+  for (auto _ : state) {
+    explorer->SelectEntry(entries[i++ % entries.size()]);
+    // The repaint the change causes belongs to the refresh the user waits for.
+    QApplication::processEvents();
+  }
   // Every step decoded its resource: the figure is a real refresh, not a skipped one.
   if (explorer->preview()->decodeCount - before < int(state.iterations()))
     state.SkipWithError("a selection change did not refresh the preview");
