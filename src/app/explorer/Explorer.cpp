@@ -181,7 +181,9 @@ void TWndExplorer::buildList() {
   lvResources->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   lvResources->setHeaderLabels({"Name", "Number", "Size", "Package", "Offset", "Encoding"});
   const int widths[] = {80, 60, 70, 30, 70, 40};
-  for (int c = 0; c < 6; ++c) lvResources->setColumnWidth(c, widths[c] + 20);
+  // The form's widths, but never narrower than the column's caption.
+  for (int c = 0; c < 6; ++c)
+    lvResources->setColumnWidth(c, qMax(widths[c] + 20, lvResources->header()->sectionSizeHint(c)));
   lvResources->header()->setSectionsClickable(true);
   lvResources->setSortingEnabled(false);
   lvResources->setContextMenuPolicy(Qt::CustomContextMenu);
