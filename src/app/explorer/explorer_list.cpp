@@ -142,7 +142,9 @@ void TWndExplorer::SelectEntry(ResourceEntry* entry) {
   m_filling = true;
   lvResources->clearSelection();
   found->setSelected(true);
-  lvResources->setCurrentItem(found);
+  // NoUpdate: the plain form takes its selection command from the keyboard modifiers held at
+  // the moment, and with Ctrl down it would toggle the row off again.
+  lvResources->setCurrentItem(found, 0, QItemSelectionModel::NoUpdate);
   lvResources->scrollToItem(found);
   m_filling = false;
   RefreshPreview();
