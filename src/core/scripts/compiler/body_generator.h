@@ -86,8 +86,6 @@ class BodyGenerator {
   bool Group(bool push);
   // Elements (not pushed) up to the next ')' at this level, which is consumed when `consume`.
   bool ElementsToClose(bool consume);
-  // Reads ')' when `consume` (message 3 otherwise).
-  bool CloseForm(bool consume);
   void PushIf(bool push);
 
   // elements.cpp

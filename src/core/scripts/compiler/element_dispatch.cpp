@@ -157,14 +157,6 @@ bool BodyGenerator::ElementsToClose(bool consume) {
   }
 }
 
-bool BodyGenerator::CloseForm(bool consume) {
-  if (!consume) return true;
-  m_lex.NextToken();
-  if (m_lex.Is(")")) return true;
-  m_c.Error(3);
-  return false;
-}
-
 void BodyGenerator::PushIf(bool push) {
   if (push) m_code.Emit(Op::Push);
 }
