@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -81,5 +82,30 @@ struct EditorGame {
   TWndExplorer* explorer = nullptr;
   bool ok = false;
 };
+
+// The close prompt's three answers: whether the window closes, and how many copies of the
+// edited resource the game then holds (Yes saves one more through the Add Resource dialog).
+inline void ClosePromptRows() {
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<bool>("closed");
+  QTest::addColumn<int>("copies");
+  QTest::newRow("Yes saves") << int(Button::Yes) << true << 2;
+  QTest::newRow("No discards") << int(Button::No) << true << 1;
+  QTest::newRow("Cancel keeps the window") << int(Button::Cancel) << false << 1;
+}
+
+// Closes a modified editor of resource (type, number), named `name` in the question, with the
+// current row's answer, and checks the question, the windows left and the copies saved.
+inline void CloseWithAnswer(EditorGame& g, EditorWindow* editor, int type, int number, const QString& name) {
+  QFETCH(int, answer);
+  QFETCH(bool, closed);
+  QFETCH(int, copies);
+  g.f.answers = {Button(answer)};
+  g.f.prompts->modals = {AcceptAddResource()};
+  editor->record()->subWindow->close();
+  QCOMPARE(g.f.reports.value(0), "Would you like to save your changes made to " + name + "?");
+  QCOMPARE(g.f.main->windowCount(), closed ? 1 : 2);
+  QCOMPARE(g.count(type, number), copies);
+}
 
 }  // namespace kestrane::apptest

@@ -297,28 +297,13 @@ class TextEditorTest : public QObject {
     QCOMPARE(editor->edText->toPlainText(), QString("three"));
   }
 
-  void closePromptAnswers_data() {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("closed");
-    QTest::addColumn<int>("savedCopies");
-    QTest::newRow("Yes saves") << int(Button::Yes) << true << 2;
-    QTest::newRow("No discards") << int(Button::No) << true << 1;
-    QTest::newRow("Cancel keeps the window") << int(Button::Cancel) << false << 1;
-  }
+  void closePromptAnswers_data() { ClosePromptRows(); }
   void closePromptAnswers() {
-    QFETCH(int, answer);
-    QFETCH(bool, closed);
-    QFETCH(int, savedCopies);
     EditorGame g;
     QVERIFY2(g.ok, qPrintable(g.f.reports.join('|')));
     auto* editor = g.edit<TWndTextEdit>(RtText, 5);
     editor->edText->setPlainText("changed");
-    g.f.answers = {Button(answer)};
-    g.f.prompts->modals = {AcceptAddResource()};
-    editor->record()->subWindow->close();
-    QCOMPARE(g.f.reports.value(0), QString("Would you like to save your changes made to Text.005?"));
-    QCOMPARE(g.f.main->windowCount(), closed ? 1 : 2);
-    QCOMPARE(g.count(RtText, 5), savedCopies);
+    CloseWithAnswer(g, editor, RtText, 5, "Text.005");
   }
 
   void aFailedSaveKeepsTheWindow() {

@@ -392,28 +392,13 @@ class VocabEditorTest : public QObject {
     QCOMPARE(Column(w.editor->lvGroups, 2), QStringList({"door"}));  // the previous groups stay
   }
 
-  void closePromptAnswers_data() {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("closed");
-    QTest::addColumn<int>("copies");
-    QTest::newRow("Yes saves") << int(Button::Yes) << true << 2;
-    QTest::newRow("No discards") << int(Button::No) << true << 1;
-    QTest::newRow("Cancel keeps the window") << int(Button::Cancel) << false << 1;
-  }
+  void closePromptAnswers_data() { ClosePromptRows(); }
   void closePromptAnswers() {
-    QFETCH(int, answer);
-    QFETCH(bool, closed);
-    QFETCH(int, copies);
     EditorGame g;
     QVERIFY2(g.ok, qPrintable(g.f.reports.join('|')));
     auto* e = g.edit<TWndVocabEdit>(RtVocab, 0);
     Check(e->clbTypes, "noun")->setCheckState(Qt::Checked);
-    g.f.answers = {Button(answer)};
-    g.f.prompts->modals = {AcceptAddResource()};
-    e->record()->subWindow->close();
-    QCOMPARE(g.f.reports.value(0), QString("Would you like to save your changes made to Vocab.000?"));
-    QCOMPARE(g.f.main->windowCount(), closed ? 1 : 2);
-    QCOMPARE(g.count(RtVocab, 0), copies);
+    CloseWithAnswer(g, e, RtVocab, 0, "Vocab.000");
   }
 };
 

@@ -27,14 +27,11 @@ constexpr const char* kCaption = "Text Editor";
 QString OneLine(const std::string& text) { return BytesText(text).replace('\n', QStringLiteral("\\n")); }
 }  // namespace
 
-TWndTextEdit::TWndTextEdit(const EditorContext& context) : m_main(*context.main) {
+TWndTextEdit::TWndTextEdit(const EditorContext& context) : ModelEditorWindow(context, kCaption) {
   setObjectName("WndTextEdit");
   buildActions();
   buildMenus();
   buildLayout();
-  setRecord(context.record);
-  // The registry links the window after construction; the caption rule needs it now.
-  context.record->window = this;
   m_undo.setUndoLimit(200);
 
   const EditorRecord* r = context.record;
@@ -261,15 +258,6 @@ void TWndTextEdit::replaceEntries(TextEntries entries) {
   fillList(m_entries.empty() ? -1 : 0);
   SetModified(record(), false);
 }
-
-void TWndTextEdit::setTarget(bool toGame) {
-  m_toGame = toGame;
-  SetBound(record(), toGame);
-}
-
-void TWndTextEdit::refreshCaption() { ShowEditorCaption(m_main, record(), kCaption, m_named); }
-
-GuiHost& TWndTextEdit::host() const { return m_main.host(); }
 
 void RegisterTextEditor() {
   RegisterEditorFactory(RtText, [](const EditorContext& context) { return new TWndTextEdit(context); });

@@ -3,9 +3,7 @@
 // symbolic names, edited in a name field and a multi-line text box, saved into the open game
 // (through the Add Resource dialog) or into a stand-alone text file, and written out as a
 // script header of defines. List edits go through an undo stack.
-#include <QUndoStack>
-
-#include "app/shell/editor_registry.h"
+#include "app/textedit/model_editor.h"
 #include "core/textvocab/text_entries.h"
 
 class QAction;
@@ -22,7 +20,7 @@ class GuiHost;
 inline constexpr const char* kTextFilter = "SCI Text Resource (text.*)|text.*|All Files (*.*)|*.*";
 inline constexpr const char* kScriptHeaderFilter = "SCI Script Header (*.sh)|*.sh|All Files (*.*)|*.*";
 
-class TWndTextEdit : public EditorWindow {
+class TWndTextEdit : public ModelEditorWindow {
   Q_OBJECT
  public:
   // Opens the body in `context.data` (a game resource or a stand-alone file's body, as the
@@ -35,8 +33,7 @@ class TWndTextEdit : public EditorWindow {
   // ---- the menu and tool bar commands
   void New1Click();
   void Open1Click();
-  // Saves to the target; false when nothing was written (cancelled, refused, failed).
-  bool Save1Click();
+  bool Save1Click() override;
   bool SaveAs1Click();
   bool SaveToGame1Click();
   void WriteScriptHeader1Click();
@@ -50,11 +47,9 @@ class TWndTextEdit : public EditorWindow {
 
   // ---- what the window holds (tests read these)
   const TextEntries& entries() const { return m_entries; }
-  bool targetsGame() const { return m_toGame; }
   // The selected row, or -1.
   int selectedRow() const;
   void selectRow(int row);
-  QUndoStack& undoStack() { return m_undo; }
 
   // Controls named as the form names them.
   QMenuBar* MainMenu;
@@ -93,16 +88,8 @@ class TWndTextEdit : public EditorWindow {
   void applyState(const State& state);
   // Replaces the whole list (load, New): no undo history, not modified.
   void replaceEntries(TextEntries entries);
-  void setTarget(bool toGame);
-  void refreshCaption();
-  void fileLoaded(const QString& path);
-  GuiHost& host() const;
 
-  TWndMain& m_main;
   TextEntries m_entries;
-  QUndoStack m_undo;
-  bool m_toGame = false;
-  bool m_named = false;      // the window edits a saved resource or a named file
   bool m_showing = false;    // the edits are being filled: their change signals are ignored
   QString m_lastOpened;      // the text file last opened, for the script header's name
 };

@@ -20,7 +20,7 @@ bool TWndTextEdit::saveEditor() {
 }
 
 void TWndTextEdit::New1Click() {
-  if (!MaySwapModel(m_main, record(), [this] { return Save1Click(); })) return;
+  if (!mayReplaceModel()) return;
   record()->fileName.clear();
   replaceEntries({});
   refreshCaption();
@@ -28,22 +28,16 @@ void TWndTextEdit::New1Click() {
 }
 
 void TWndTextEdit::Open1Click() {
-  if (!MaySwapModel(m_main, record(), [this] { return Save1Click(); })) return;
-  const QString folder = m_main.hasGame() ? QString::fromStdString(m_main.game().GamePath()) : QString();
-  const QStringList chosen = m_main.prompts().chooseOpenFiles(this, "Open", folder, kTextFilter, false);
-  if (chosen.isEmpty()) return;
-  const QString path = chosen.front();
-  const std::optional<Bytes> file = ReadChosenFile(path, host());
+  if (!mayReplaceModel()) return;
+  const auto file = chooseFileToOpen(kTextFilter);
   if (!file) return;
+  const auto& [path, bytes] = *file;
   std::optional<std::vector<std::string>> messages =
-      ParseTextFile(*file, QFileInfo(path).fileName().toStdString(), host());
+      ParseTextFile(bytes, QFileInfo(path).fileName().toStdString(), host());
   if (!messages) return;
   replaceEntries(TextEntries::FromMessages(std::move(*messages)));
-  setTarget(false);
-  record()->fileName = path;
-  m_named = true;
   m_lastOpened = path;
-  refreshCaption();
+  fileOpened(path);
 }
 
 bool TWndTextEdit::Save1Click() {

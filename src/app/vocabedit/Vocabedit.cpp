@@ -43,14 +43,11 @@ class GroupRow : public QTreeWidgetItem {
 
 }  // namespace
 
-TWndVocabEdit::TWndVocabEdit(const EditorContext& context) : m_main(*context.main) {
+TWndVocabEdit::TWndVocabEdit(const EditorContext& context) : ModelEditorWindow(context, kCaption) {
   setObjectName("WndVocabEdit");
   buildActions();
   buildMenus();
   buildLayout();
-  setRecord(context.record);
-  // The registry links the window after construction; the caption rule needs it now.
-  context.record->window = this;
   m_undo.setUndoLimit(50);
 
   setTarget(m_main.hasGame());
@@ -283,15 +280,6 @@ void TWndVocabEdit::replaceVocabulary(const Vocabulary& vocabulary, WordsLayout 
   fillList(0);
   SetModified(record(), false);
 }
-
-void TWndVocabEdit::setTarget(bool toGame) {
-  m_toGame = toGame;
-  SetBound(record(), toGame);
-}
-
-void TWndVocabEdit::refreshCaption() { ShowEditorCaption(m_main, record(), kCaption, m_named); }
-
-GuiHost& TWndVocabEdit::host() const { return m_main.host(); }
 
 void RegisterVocabEditor() {
   RegisterEditorFactory(RtVocab, [](const EditorContext& context) { return new TWndVocabEdit(context); });

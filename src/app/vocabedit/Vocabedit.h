@@ -3,9 +3,8 @@
 // groups with their classes and words; groups and words are added, deleted and found, classes
 // set with check boxes, and the vocabulary saved into the game or a file in either layout.
 // Edits go through an undo stack.
-#include <QUndoStack>
 
-#include "app/shell/editor_registry.h"
+#include "app/textedit/model_editor.h"
 #include "core/textvocab/vocabulary.h"
 #include "core/textvocab/words_layout.h"
 
@@ -27,7 +26,7 @@ inline constexpr const char* kVocabOpenFilter =
 inline constexpr const char* kVocabSaveFilter =
     "Vocabulary Resource 0 (vocab.000)|vocab.000|Vocabulary Resource 1 (vocab.900)|vocab.900";
 
-class TWndVocabEdit : public EditorWindow {
+class TWndVocabEdit : public ModelEditorWindow {
   Q_OBJECT
  public:
   // Loads the words body in `context.data` (from the game), or starts a new vocabulary.
@@ -39,8 +38,8 @@ class TWndVocabEdit : public EditorWindow {
   // ---- the commands
   void New1Click();
   void Open1Click();
-  // Saves in the loaded layout to the target; false when nothing was written.
-  bool Save1Click();
+  // Saves in the loaded layout to the target.
+  bool Save1Click() override;
   bool SaveAs1Click();
   bool SaveToGame1Click();
   void Exit1Click();
@@ -54,12 +53,10 @@ class TWndVocabEdit : public EditorWindow {
   // ---- what the window holds (tests read these)
   const Vocabulary& vocabulary() const { return *m_vocab; }
   WordsLayout layout() const { return m_layout; }
-  bool targetsGame() const { return m_toGame; }
   // The current group (the selected row's), or -1 with no row selected.
   int currentGroup() const;
   // Selects the group's row and scrolls it into view (Goto); false when it has no row.
   bool selectGroup(int group);
-  QUndoStack& undoStack() { return m_undo; }
 
   // Controls named as the form names them.
   QMenuBar* MainMenu;
@@ -100,17 +97,9 @@ class TWndVocabEdit : public EditorWindow {
   void applyState(const State& state);
   // Replaces the whole vocabulary (load, New): no undo history, not modified.
   void replaceVocabulary(const Vocabulary& vocabulary, WordsLayout layout);
-  void setTarget(bool toGame);
-  void refreshCaption();
-  GuiHost& host() const;
-
-  TWndMain& m_main;
   // 4096 groups: kept on the heap.
   std::unique_ptr<Vocabulary> m_vocab = std::make_unique<Vocabulary>();
   WordsLayout m_layout = WordsLayout::Sci0;
-  QUndoStack m_undo;
-  bool m_toGame = false;
-  bool m_named = false;         // the window edits a saved resource or a named file
   bool m_showingChecks = false; // the class checks are being set: their changes are ignored
 };
 

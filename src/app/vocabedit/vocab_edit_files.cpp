@@ -23,7 +23,7 @@ bool TWndVocabEdit::saveEditor() {
 }
 
 void TWndVocabEdit::New1Click() {
-  if (!MaySwapModel(m_main, record(), [this] { return Save1Click(); })) return;
+  if (!mayReplaceModel()) return;
   record()->fileName.clear();
   replaceVocabulary(Vocabulary(), WordsLayout::Sci0);
   refreshCaption();
@@ -31,20 +31,14 @@ void TWndVocabEdit::New1Click() {
 }
 
 void TWndVocabEdit::Open1Click() {
-  if (!MaySwapModel(m_main, record(), [this] { return Save1Click(); })) return;
-  const QString folder = m_main.hasGame() ? QString::fromStdString(m_main.game().GamePath()) : QString();
-  const QStringList chosen = m_main.prompts().chooseOpenFiles(this, "Open", folder, kVocabOpenFilter, false);
-  if (chosen.isEmpty()) return;
-  const QString path = chosen.front();
-  const std::optional<Bytes> file = ReadChosenFile(path, host());
+  if (!mayReplaceModel()) return;
+  const auto file = chooseFileToOpen(kVocabOpenFilter);
   if (!file) return;
-  const std::optional<LoadedWords> loaded = ParseVocabFile(*file, QFileInfo(path).fileName().toStdString(), host());
+  const auto& [path, bytes] = *file;
+  const std::optional<LoadedWords> loaded = ParseVocabFile(bytes, QFileInfo(path).fileName().toStdString(), host());
   if (!loaded) return;
   replaceVocabulary(loaded->vocabulary, loaded->layout);
-  setTarget(false);
-  record()->fileName = path;
-  m_named = true;
-  refreshCaption();
+  fileOpened(path);
 }
 
 bool TWndVocabEdit::Save1Click() {

@@ -72,13 +72,7 @@ TEST_F(CodegenTest, AsmValueIsPushedLikeAnyElement) {
   EXPECT_EQ(Body("(script 1)(procedure (P) (asm (push0) ((ret))))"), Bytes({0x76, 0x48, 0x48}));
 }
 
-struct AsmFailure {
-  const char* name;
-  std::string source;
-  std::string message;
-};
-
-class CodegenAsmFailures : public CodegenTest, public ::testing::WithParamInterface<AsmFailure> {};
+class CodegenAsmFailures : public CodegenTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(CodegenAsmFailures, ReportTheirMessage) {
   EXPECT_EQ(Failure("(script 1)(local v)(instance obj of A)(class A (properties x 0))\n" + GetParam().source),
@@ -88,24 +82,24 @@ TEST_P(CodegenAsmFailures, ReportTheirMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, CodegenAsmFailures,
     ::testing::Values(
-        AsmFailure{"noOpcode", "(procedure (P) (asm foo ret))", "[Error]: test.sc(2): \"foo\" is not a valid SCI opcode!"},
-        AsmFailure{"opcodeOutsideAsm", "(procedure (P) (asm ldi 1) eq?)", "[Error]: test.sc(2): Undefined symbol \"eq\"."},
-        AsmFailure{"kernel", "(procedure (P) (asm callk Nope 0))",
+        FailureCase{"noOpcode", "(procedure (P) (asm foo ret))", "[Error]: test.sc(2): \"foo\" is not a valid SCI opcode!"},
+        FailureCase{"opcodeOutsideAsm", "(procedure (P) (asm ldi 1) eq?)", "[Error]: test.sc(2): Undefined symbol \"eq\"."},
+        FailureCase{"kernel", "(procedure (P) (asm callk Nope 0))",
                    "[Error]: test.sc(2): Kernel name expected in argument #0!"},
-        AsmFailure{"labelTooLong", "(procedure (P) (asm " + std::string(64, 'L') + ": ret))",
+        FailureCase{"labelTooLong", "(procedure (P) (asm " + std::string(64, 'L') + ": ret))",
                    "[Error]: test.sc(2): Label name (\"" + std::string(64, 'L') + "\") too long!"},
-        AsmFailure{"labelTwice", "(procedure (P) (asm a: ret a: ret))",
+        FailureCase{"labelTwice", "(procedure (P) (asm a: ret a: ret))",
                    "[Error]: test.sc(2): Label name (\"a\") already defined!"},
-        AsmFailure{"word", "(procedure (P) (asm ldi foo))", "[Error]: test.sc(2): Integer expected."},
-        AsmFailure{"byteRange", "(procedure (P) (asm send 300))",
+        FailureCase{"word", "(procedure (P) (asm ldi foo))", "[Error]: test.sc(2): Integer expected."},
+        FailureCase{"byteRange", "(procedure (P) (asm send 300))",
                    "[Error]: test.sc(2): The value 300 does not fit a byte operand."},
-        AsmFailure{"propertyInPlainProcedure", "(procedure (P) (asm pToa x))",
+        FailureCase{"propertyInPlainProcedure", "(procedure (P) (asm pToa x))",
                    "[Error]: test.sc(2): Variable name expected."},
-        AsmFailure{"classNotInstance", "(procedure (P) (asm class obj))", "[Error]: test.sc(2): Class name expected."},
-        AsmFailure{"object", "(procedure (P) (asm lofsa 5))", "[Error]: test.sc(2): Instance name expected."},
-        AsmFailure{"emptySaid", "(procedure (P) (asm lofsa ''))", "[Error]: test.sc(2): Invalid said string"},
-        AsmFailure{"labelOperand", "(procedure (P) (asm jmp 5))", "[Error]: test.sc(2): Label name expected."},
-        AsmFailure{"unclosed", "(procedure (P) (asm ret", "[Error]: test.sc(2): Out bracket (')') expected."}),
+        FailureCase{"classNotInstance", "(procedure (P) (asm class obj))", "[Error]: test.sc(2): Class name expected."},
+        FailureCase{"object", "(procedure (P) (asm lofsa 5))", "[Error]: test.sc(2): Instance name expected."},
+        FailureCase{"emptySaid", "(procedure (P) (asm lofsa ''))", "[Error]: test.sc(2): Invalid said string"},
+        FailureCase{"labelOperand", "(procedure (P) (asm jmp 5))", "[Error]: test.sc(2): Label name expected."},
+        FailureCase{"unclosed", "(procedure (P) (asm ret", "[Error]: test.sc(2): Out bracket (')') expected."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CodegenTest, AsmLabelLimits) {

@@ -72,16 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"returnExpression", "(return (+ a 1))", {0x8B, 0, 0x34, 1, 0, 0x02, 0x48, 0x48}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct FailureCase {
-  const char* name;
-  std::string body;
-  std::string message;
-};
-
 class CodegenControlFailures : public CodegenTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(CodegenControlFailures, ReportTheirMessage) {
-  EXPECT_EQ(Failure("(script 1)(local a b c)\n(procedure (P)\n " + GetParam().body + ")"), GetParam().message);
+  EXPECT_EQ(Failure("(script 1)(local a b c)\n(procedure (P)\n " + GetParam().source + ")"), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,51 +8,46 @@
 namespace kestrane::test {
 namespace {
 
-struct BodyFailure {
-  const char* name;
-  std::string body;  // procedure P (param p) of class C (properties x), locals a b
-  std::string message;
-};
-
-class CodegenFailures : public CodegenTest, public ::testing::WithParamInterface<BodyFailure> {};
+// Bodies of procedure P (param p) bound to class C (property x), with locals a and b.
+class CodegenFailures : public CodegenTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(CodegenFailures, ReportTheirMessage) {
-  EXPECT_EQ(Failure("(script 1)(local a b)(class C (properties x 0))\n(procedure (P p) of C\n " + GetParam().body + ")"),
+  EXPECT_EQ(Failure("(script 1)(local a b)(class C (properties x 0))\n(procedure (P p) of C\n " + GetParam().source + ")"),
             GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, CodegenFailures,
     ::testing::Values(
-        BodyFailure{"undefined", "(foo)", "[Error]: test.sc(3): Undefined symbol \"foo\"."},
-        BodyFailure{"missingValue", "(= a)", "[Error]: test.sc(3): Undefined symbol \")\"."},
-        BodyFailure{"assignToNumber", "(= 5 3)", "[Error]: test.sc(3): Variable name expected."},
-        BodyFailure{"assignToPseudoProperty", "(= objectName 3)", "[Error]: test.sc(3): Variable name expected."},
-        BodyFailure{"incrementKernel", "(++ DrawPic)", "[Error]: test.sc(3): Variable name expected."},
-        BodyFailure{"tempNoName", "(var 5)", "[Error]: test.sc(3): Variable name expected."},
-        BodyFailure{"tempTaken", "(var p)", "[Error]: test.sc(3): Variable name \"p\" already defined. You must use another."},
-        BodyFailure{"tempValue", "(var t = a)", "[Error]: test.sc(3): Integer expected."},
-        BodyFailure{"tempSeparator", "(var t u)", "[Error]: test.sc(3): Out bracket (')') expected."},
-        BodyFailure{"tempArraySize", "(var t[0])", "[Error]: test.sc(3): Array size (0) invalid. It must be greater than zero."},
-        BodyFailure{"indexNotClosed", "a[1 b", "[Error]: test.sc(3): Array end bracket (']') expected."},
-        BodyFailure{"computedIndexNotClosed", "(= a[b 1)", "[Error]: test.sc(3): Array end bracket (']') expected."},
-        BodyFailure{"restOfNoParam", "DrawPic(rest a)", "[Error]: test.sc(3): Paramater variable expected."},
-        BodyFailure{"superWithoutSuperclass", "(super:doit())", "[Error]: test.sc(3): Class (\"C\") has no SuperClass."},
-        BodyFailure{"selectorConstant", "#nope", "[Error]: test.sc(3): Selector name expected."},
-        BodyFailure{"addressOfProperty", "@x", "[Error]: test.sc(3): Adresses cannot be obtained from properties."},
-        BodyFailure{"addressOfPseudoProperty", "@objectName", "[Error]: test.sc(3): Adresses cannot be obtained from properties."},
-        BodyFailure{"addressOfNothing", "@DrawPic", "[Error]: test.sc(3): Variable name expected."},
-        BodyFailure{"sendWithoutColon", "(send a)", "[Error]: test.sc(3): Colon (\":\") expected for send instruction."},
-        BodyFailure{"sendExpressionSyntax", "(send a b:doit())", "[Error]: test.sc(3): Bad syntax. Format: (<varname><:>...)."},
-        BodyFailure{"sendWithoutMessage", "(self:)", "[Error]: test.sc(3): Selector name expected."},
-        BodyFailure{"undefinedElse", "(else 1)", "[Error]: test.sc(3): Undefined symbol \"else\"."},
+        FailureCase{"undefined", "(foo)", "[Error]: test.sc(3): Undefined symbol \"foo\"."},
+        FailureCase{"missingValue", "(= a)", "[Error]: test.sc(3): Undefined symbol \")\"."},
+        FailureCase{"assignToNumber", "(= 5 3)", "[Error]: test.sc(3): Variable name expected."},
+        FailureCase{"assignToPseudoProperty", "(= objectName 3)", "[Error]: test.sc(3): Variable name expected."},
+        FailureCase{"incrementKernel", "(++ DrawPic)", "[Error]: test.sc(3): Variable name expected."},
+        FailureCase{"tempNoName", "(var 5)", "[Error]: test.sc(3): Variable name expected."},
+        FailureCase{"tempTaken", "(var p)", "[Error]: test.sc(3): Variable name \"p\" already defined. You must use another."},
+        FailureCase{"tempValue", "(var t = a)", "[Error]: test.sc(3): Integer expected."},
+        FailureCase{"tempSeparator", "(var t u)", "[Error]: test.sc(3): Out bracket (')') expected."},
+        FailureCase{"tempArraySize", "(var t[0])", "[Error]: test.sc(3): Array size (0) invalid. It must be greater than zero."},
+        FailureCase{"indexNotClosed", "a[1 b", "[Error]: test.sc(3): Array end bracket (']') expected."},
+        FailureCase{"computedIndexNotClosed", "(= a[b 1)", "[Error]: test.sc(3): Array end bracket (']') expected."},
+        FailureCase{"restOfNoParam", "DrawPic(rest a)", "[Error]: test.sc(3): Paramater variable expected."},
+        FailureCase{"superWithoutSuperclass", "(super:doit())", "[Error]: test.sc(3): Class (\"C\") has no SuperClass."},
+        FailureCase{"selectorConstant", "#nope", "[Error]: test.sc(3): Selector name expected."},
+        FailureCase{"addressOfProperty", "@x", "[Error]: test.sc(3): Adresses cannot be obtained from properties."},
+        FailureCase{"addressOfPseudoProperty", "@objectName", "[Error]: test.sc(3): Adresses cannot be obtained from properties."},
+        FailureCase{"addressOfNothing", "@DrawPic", "[Error]: test.sc(3): Variable name expected."},
+        FailureCase{"sendWithoutColon", "(send a)", "[Error]: test.sc(3): Colon (\":\") expected for send instruction."},
+        FailureCase{"sendExpressionSyntax", "(send a b:doit())", "[Error]: test.sc(3): Bad syntax. Format: (<varname><:>...)."},
+        FailureCase{"sendWithoutMessage", "(self:)", "[Error]: test.sc(3): Selector name expected."},
+        FailureCase{"undefinedElse", "(else 1)", "[Error]: test.sc(3): Undefined symbol \"else\"."},
         // Choices where the language leaves the outcome open: refused, never miscompiled.
-        BodyFailure{"oneOperand", "(- a)", "[Error]: test.sc(3): The operator \"-\" takes exactly two operands."},
-        BodyFailure{"threeOperands", "(+ a b 1)", "[Error]: test.sc(3): The operator \"+\" takes exactly two operands."},
-        BodyFailure{"noOperands", "(*)", "[Error]: test.sc(3): The operator \"*\" takes exactly two operands."},
-        BodyFailure{"compoundComputedIndex", "(+= a[b] 1)",
+        FailureCase{"oneOperand", "(- a)", "[Error]: test.sc(3): The operator \"-\" takes exactly two operands."},
+        FailureCase{"threeOperands", "(+ a b 1)", "[Error]: test.sc(3): The operator \"+\" takes exactly two operands."},
+        FailureCase{"noOperands", "(*)", "[Error]: test.sc(3): The operator \"*\" takes exactly two operands."},
+        FailureCase{"compoundComputedIndex", "(+= a[b] 1)",
                     "[Error]: test.sc(3): A compound assignment cannot have a computed index."},
-        BodyFailure{"messageNeitherSelectorNorVariable", "(self:nope())",
+        FailureCase{"messageNeitherSelectorNorVariable", "(self:nope())",
                     "[Error]: test.sc(3): \"nope\" is neither a selector nor a variable."}),
     [](const auto& info) { return std::string(info.param.name); });
 

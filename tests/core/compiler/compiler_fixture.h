@@ -79,6 +79,13 @@ Bytes ProcedureBytes(const Compilation& c, const std::string& name);
 // The texts of the message lines.
 std::vector<std::string> Texts(const std::vector<CompileMessageLine>& lines);
 
+// A table row of source that must fail with one message.
+struct FailureCase {
+  const char* name;
+  std::string source;
+  std::string message;
+};
+
 // Code generation through the passes in a CodegenGame.
 class CodegenTest : public ::testing::Test {
  protected:
