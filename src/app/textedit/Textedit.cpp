@@ -53,19 +53,10 @@ TWndTextEdit::TWndTextEdit(const EditorContext& context) : ModelEditorWindow(con
 
 void TWndTextEdit::buildActions() {
   const QStyle* s = style();
-  New1 = AddWindowCommand(this, "New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), "New");
-  New1->setIcon(s->standardIcon(QStyle::SP_FileIcon));
-  Open1 = AddWindowCommand(this, "Open1", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), "Open");
-  Open1->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-  Save1 = AddWindowCommand(this, "Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "Save");
-  Save1->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-  SaveAs1 = AddWindowCommand(this, "SaveAs1", "Save &As");
-  SaveToGame1 = AddWindowCommand(this, "SaveToGame1", "Save To &Game");
+  buildFileCommands();
   WriteScriptHeader1 =
       AddWindowCommand(this, "WriteScriptHeader1", "Write Script &Header", {}, "Write script header");
   WriteScriptHeader1->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
-  Exit1 = AddWindowCommand(this, "Exit1", "E&xit");
-  std::tie(Undo1, Redo1) = AddUndoCommands(this, m_undo);
   Add1 = AddWindowCommand(this, "Add1", "&Add", QKeySequence(Qt::CTRL | Qt::Key_A), "Add Entry");
   Add1->setIcon(s->standardIcon(QStyle::SP_FileDialogNewFolder));
   Delete1 = AddWindowCommand(this, "Delete1", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_D), "Delete Entry");

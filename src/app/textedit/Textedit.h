@@ -57,8 +57,8 @@ class TWndTextEdit : public ModelEditorWindow {
   QTreeWidget* lvText;
   QLineEdit* edName;
   QPlainTextEdit* edText;
-  QAction *New1, *Open1, *Save1, *SaveAs1, *SaveToGame1, *WriteScriptHeader1, *Exit1;
-  QAction *Undo1, *Redo1, *Add1, *Delete1, *MoveUp1, *MoveDown1, *AsMessageBox1, *Copy1;
+  QAction* WriteScriptHeader1;
+  QAction *Add1, *Delete1, *MoveUp1, *MoveDown1, *AsMessageBox1, *Copy1;
 
  protected:
   // Undo and Redo typed in the text box go to the window's undo stack.

@@ -1,5 +1,8 @@
 #include "app/textedit/model_editor.h"
 
+#include <QStyle>
+#include <tuple>
+
 #include "app/shell/Main.h"
 #include "app/shell/user_prompts.h"
 #include "app/textedit/editor_chrome.h"
@@ -11,6 +14,20 @@ ModelEditorWindow::ModelEditorWindow(const EditorContext& context, const QString
   setRecord(context.record);
   // The registry links the window after construction; the caption rule needs it now.
   context.record->window = this;
+}
+
+void ModelEditorWindow::buildFileCommands() {
+  const QStyle* s = style();
+  New1 = AddWindowCommand(this, "New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), "New");
+  New1->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+  Open1 = AddWindowCommand(this, "Open1", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), "Open");
+  Open1->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+  Save1 = AddWindowCommand(this, "Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "Save");
+  Save1->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+  SaveAs1 = AddWindowCommand(this, "SaveAs1", "Save &As");
+  SaveToGame1 = AddWindowCommand(this, "SaveToGame1", "Save To &Game");
+  Exit1 = AddWindowCommand(this, "Exit1", "E&xit");
+  std::tie(Undo1, Redo1) = AddUndoCommands(this, m_undo);
 }
 
 void ModelEditorWindow::setTarget(bool toGame) {

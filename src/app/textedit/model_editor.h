@@ -2,6 +2,7 @@
 // ModelEditorWindow: what the text and vocabulary editor windows have in common around their
 // model: the main window, the undo stack, the save target (the open game or a stand-alone
 // file), the caption, and the New/Open steps that replace the model.
+#include <QAction>
 #include <QString>
 #include <QUndoStack>
 #include <optional>
@@ -21,10 +22,15 @@ class ModelEditorWindow : public EditorWindow {
   // Saves to the current target; false when nothing was written (cancelled, refused, failed).
   virtual bool Save1Click() = 0;
 
+  // The commands every model editor has, named as the forms name them.
+  QAction *New1, *Open1, *Save1, *SaveAs1, *SaveToGame1, *Exit1, *Undo1, *Redo1;
+
  protected:
   // `caption` is the title's prefix ("Text Editor"); the window takes `context.record`.
   ModelEditorWindow(const EditorContext& context, const QString& caption);
 
+  // Makes New, Open, Save, Save As, Save To Game, Exit, Undo and Redo.
+  void buildFileCommands();
   void setTarget(bool toGame);
   void refreshCaption();
   GuiHost& host() const;

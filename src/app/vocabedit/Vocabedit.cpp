@@ -65,16 +65,7 @@ TWndVocabEdit::TWndVocabEdit(const EditorContext& context) : ModelEditorWindow(c
 
 void TWndVocabEdit::buildActions() {
   const QStyle* s = style();
-  New1 = AddWindowCommand(this, "New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), "New");
-  New1->setIcon(s->standardIcon(QStyle::SP_FileIcon));
-  Open1 = AddWindowCommand(this, "Open1", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), "Open");
-  Open1->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-  Save1 = AddWindowCommand(this, "Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "Save");
-  Save1->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-  SaveAs1 = AddWindowCommand(this, "SaveAs1", "Save &As");
-  SaveToGame1 = AddWindowCommand(this, "SaveToGame1", "Save To &Game");
-  Exit1 = AddWindowCommand(this, "Exit1", "E&xit");
-  std::tie(Undo1, Redo1) = AddUndoCommands(this, m_undo);
+  buildFileCommands();
   Copy1 = AddWindowCommand(this, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy");
   Copy1->setIcon(QIcon::fromTheme("edit-copy", s->standardIcon(QStyle::SP_FileLinkIcon)));
   FindWord1 = AddWindowCommand(this, "FindWord1", "&Find Word", QKeySequence(Qt::CTRL | Qt::Key_F), "Find Word");

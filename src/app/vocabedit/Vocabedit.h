@@ -69,7 +69,7 @@ class TWndVocabEdit : public ModelEditorWindow {
   QListWidget* lbWords;
   QPushButton* btnAddWord;
   QPushButton* btnDeleteWord;
-  QAction *New1, *Open1, *Save1, *SaveAs1, *SaveToGame1, *Exit1, *Undo1, *Redo1, *Copy1, *FindWord1;
+  QAction *Copy1, *FindWord1;
   QAction *AddGroup1, *DeleteGroup1, *AddWord1, *DeleteWord1;
 
  private:
