@@ -1,20 +1,14 @@
 // Sci11 header: 0 priority table offset (14 words; 0 = none), 4 has-bitmap byte, 28 extended
 // palette offset (0 = default), 32 cel header offset (32-bit).
 // Sci32 header: 0 cel header offset, 6 extended palette offset.
-// Cel header: width, height, x and y displacement (signed), transparent colour, encoded flag,
-// then at +24 the code stream offset and at +28 the literal stream offset (32-bit each).
+// The cel header is the two-stream cel record of split_cel_record.h.
 #include "core/pictures/bitmap_picture.h"
 
 #include "core/raster/cel_codecs.h"
+#include "core/raster/split_cel_record.h"
 
 namespace kestrane {
 namespace {
-
-constexpr size_t kCelHeaderSize = 32;
-// An encoded code byte stands for at most 127 pixels.
-constexpr size_t kMaxPixelsPerCode = 127;
-
-ByteSpan From(ByteSpan body, size_t offset) { return offset <= body.size() ? body.subspan(offset) : ByteSpan(); }
 
 bool ReadPriorityTable(ByteSpan body, size_t offset, Picture& picture) {
   if (offset == 0) return true;
@@ -37,20 +31,21 @@ bool ReadPalette(ByteSpan body, size_t offset, Picture& picture) {
 }
 
 bool ReadCel(ByteSpan body, size_t offset, Picture& picture) {
-  if (offset > body.size() || body.size() - offset < kCelHeaderSize) return false;
-  const uint8_t* h = body.data() + offset;
-  picture.width = Le16(h);
-  picture.height = Le16(h + 2);
-  picture.xDisplacement = int16_t(Le16(h + 4));
-  picture.yDisplacement = int16_t(Le16(h + 6));
-  picture.clearColour = h[8];
-  const bool encoded = h[9] != 0;
-  const ByteSpan codes = From(body, Le32(h + 24));
-  const ByteSpan literals = From(body, Le32(h + 28));
+  const auto cel = ReadSplitCelRecord(body, offset);
+  if (!cel) return false;
+  picture.width = cel->width;
+  picture.height = cel->height;
+  picture.xDisplacement = cel->xShift;
+  picture.yDisplacement = cel->yShift;
+  picture.clearColour = cel->transparent;
+  // A stream outside the body is empty: the size check below or the decoder refuses it.
+  const ByteSpan codes = cel->codes.value_or(ByteSpan());
+  const ByteSpan literals = cel->literals.value_or(ByteSpan());
   const size_t pixels = size_t(picture.width) * picture.height;
-  if (pixels > codes.size() * (encoded ? kMaxPixelsPerCode : 1)) return false;
+  if (pixels > codes.size() * (cel->encoded ? kMaxPixelsPerSplitCode : 1)) return false;
   picture.bitmap.assign(pixels, picture.clearColour);
-  return DecodeSplitCel(codes, literals, picture.bitmap, picture.width, picture.height, picture.clearColour, encoded);
+  return DecodeSplitCel(codes, literals, picture.bitmap, picture.width, picture.height, picture.clearColour,
+                        cel->encoded);
 }
 
 }  // namespace

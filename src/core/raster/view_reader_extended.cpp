@@ -1,4 +1,5 @@
 #include "core/raster/cel_codecs.h"
+#include "core/raster/split_cel_record.h"
 #include "core/raster/view_codec.h"
 #include "core/raster/view_decode_budget.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr size_t kHeaderSize = 18;
 constexpr size_t kLoopRecordSize = 16;  // fields read from a loop record
-constexpr size_t kCelRecordSize = 32;   // fields read from a cel record
 constexpr uint8_t kNoMirror = 0xFF;
 
 // Native sizes by resolution code; other codes take the header's own words.
@@ -23,31 +23,22 @@ void ReadNativeSize(ByteSpan body, ViewModel& view) {
   }
 }
 
-// The bytes from `offset` to the end of the body, or nothing when the offset is outside it.
-std::optional<ByteSpan> From(ByteSpan body, size_t offset) {
-  if (offset > body.size()) return std::nullopt;
-  return body.subspan(offset);
-}
-
-std::optional<ViewCel> ReadCel(ByteSpan body, size_t record, ViewDecodeBudget& budget) {
-  if (record > body.size() || body.size() - record < kCelRecordSize) return std::nullopt;
-  const uint8_t* h = body.data() + record;
+std::optional<ViewCel> ReadCel(ByteSpan body, size_t offset, ViewDecodeBudget& budget) {
+  const auto record = ReadSplitCelRecord(body, offset);
+  if (!record || !record->codes || (record->encoded && !record->literals)) return std::nullopt;
+  const bool encoded = record->encoded;
   ViewCel cel;
-  cel.width = Le16(h);
-  cel.height = Le16(h + 2);
-  cel.xShift = int16_t(Le16(h + 4));
-  cel.yShift = int16_t(Le16(h + 6));
-  cel.transparent = h[8];
-  const bool encoded = h[9] != 0;
-  const auto codes = From(body, Le32(h + 24));
-  const auto literals = From(body, Le32(h + 28));
-  if (!codes || (encoded && !literals)) return std::nullopt;
+  cel.width = record->width;
+  cel.height = record->height;
+  cel.xShift = record->xShift;
+  cel.yShift = record->yShift;
+  cel.transparent = record->transparent;
   const size_t area = size_t(cel.width) * cel.height;
-  // Raw cels hold one byte per pixel; an encoded code byte yields at most 63 pixels.
-  if (!budget.take(area, codes->size(), encoded ? 63 : 1)) return std::nullopt;
+  // Raw cels hold one byte per pixel.
+  if (!budget.take(area, record->codes->size(), encoded ? kMaxPixelsPerSplitCode : 1)) return std::nullopt;
   cel.pixels.resize(area);
-  if (!DecodeSplitCel(*codes, encoded ? *literals : ByteSpan{}, cel.pixels, cel.width, cel.height, cel.transparent,
-                      encoded))
+  if (!DecodeSplitCel(*record->codes, encoded ? *record->literals : ByteSpan{}, cel.pixels, cel.width, cel.height,
+                      cel.transparent, encoded))
     return std::nullopt;
   return cel;
 }
@@ -64,7 +55,7 @@ std::optional<ViewModel> DecodeExtendedView(ByteSpan body) {
   ReadNativeSize(body, view);
 
   if (const uint16_t paletteAt = Le16(body.data() + 8)) {
-    const auto block = From(body, paletteAt);
+    const auto block = BodyFrom(body, paletteAt);
     if (!block) return std::nullopt;
     // A refused block leaves the view without a palette; it is then shown in EGA colours.
     view.palette = ReadExtendedPalette(*block);

@@ -257,6 +257,22 @@ TEST(Vga11View, DecodesTwoStreamCelsAndMirrorLoops) {
   EXPECT_EQ(FindLoop(*view, 1)->mirrorOf, 0);
 }
 
+// A code byte below 0x80 copies up to 127 literal pixels: two codes fill a 127 x 2 cel, also
+// when the code stream is the last thing in the body.
+TEST(Vga11View, LiteralRunsOf127PixelsPerCodeAreRead) {
+  Bytes body = ExtendedBody();
+  body.resize(82);  // the cel record at 50 keeps; its streams are laid anew
+  SetLe16(body.data() + 50, 127), SetLe16(body.data() + 52, 2);
+  SetLe16(body.data() + 50 + 24, 82 + 254), SetLe16(body.data() + 50 + 28, 82);
+  Bytes literals(254);
+  for (size_t i = 0; i < literals.size(); ++i) literals[i] = uint8_t(i);
+  body.insert(body.end(), literals.begin(), literals.end());
+  Put(body, {0x7F, 0x7F});
+  auto view = DecodeView(body, Vga11View);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(FindLoop(*view, 0)->cels.at(0).pixels, literals);
+}
+
 TEST(Vga11View, ResolutionCodesAbove2TakeTheHeaderWords) {
   Bytes body = ExtendedBody();
   body[5] = 7;
