@@ -1,5 +1,6 @@
 #pragma once
 // A host that records every message and status text, so tests assert on the exact texts.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ class RecordingHost : public Host {
   struct Report {
     int kind;
     std::string text;
+    bool operator==(const Report&) const = default;
+    // How a report shows in a failed expectation.
+    friend void PrintTo(const Report& r, std::ostream* os) { *os << "{kind " << r.kind << ", \"" << r.text << "\"}"; }
   };
   Button report(int kind, const std::string& text) override {
     reports.push_back({kind, text});
@@ -44,5 +48,8 @@ class RecordingHost : public Host {
     return b;
   }
 };
+
+// The reports of a host told of one error, `text`, and nothing else.
+inline std::vector<RecordingHost::Report> OneError(std::string text) { return {{MessageKind::Error, std::move(text)}}; }
 
 }  // namespace kestrane::test

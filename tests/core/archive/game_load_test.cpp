@@ -171,9 +171,7 @@ TEST(LoadGame, FailuresReportTheirMessageAndLeaveTheCatalogueEmpty) {
     RecordingHost host;
     Game game(host);
     EXPECT_FALSE(game.LoadGame(dir.path().string()));
-    ASSERT_EQ(host.reports.size(), 1u) << ::testing::PrintToString(host.texts());
-    EXPECT_EQ(host.reports[0].kind, MessageKind::Error);
-    EXPECT_EQ(host.reports[0].text, c.message);
+    EXPECT_EQ(host.reports, test::OneError(c.message));
     EXPECT_EQ(game.catalogue().totalCount(), 0);
   }
 }

@@ -183,9 +183,7 @@ TEST(LzwDecoderTest, LoopingEntryChainReportsStackOverflowAndFailsThisDecodeOnly
   const Bytes packed = Pack({{256, 9}, {'a', 9}, {259, 9}, {'c', 9}, {259, 9}, {257, 9}});
   RecordingHost host;
   EXPECT_FALSE(Decode(packed, 60000, host));
-  ASSERT_EQ(host.reports.size(), 1u);
-  EXPECT_EQ(host.reports[0].kind, MessageKind::Error);
-  EXPECT_EQ(host.reports[0].text, "Stack overflow!");
+  EXPECT_EQ(host.reports, test::OneError("Stack overflow!"));
 
   const Bytes data = test::ToBytes("still works");
   EXPECT_EQ(Decode(test::EncodeLzw(data), data.size(), host), data);

@@ -67,11 +67,8 @@ TEST(Standalone, HeaderCheck) {
   for (const Bytes& bad : {Bytes{0x90, 0x00, 1}, Bytes{0x80, 0x01}, Bytes{0x80}, Bytes{}}) {
     test::RecordingHost h;
     EXPECT_FALSE(ParseStandalone(bad, "/games/x/pic.001", h));
-    ASSERT_EQ(h.reports.size(), 1u);
-    EXPECT_EQ(h.reports[0].kind, MessageKind::Error);
-    EXPECT_EQ(h.reports[0].text,
-              "The file your are trying to add, /games/x/pic.001, is not a valid SCI resource, or does not contain "
-              "a valid header");
+    EXPECT_EQ(h.reports, test::OneError("The file your are trying to add, /games/x/pic.001, is not a valid SCI "
+                                        "resource, or does not contain a valid header"));
   }
 }
 

@@ -135,11 +135,8 @@ TEST(PictureFile, RefusesOtherTypesAndShortFiles) {
   for (const Bytes& file : cases) {
     test::RecordingHost host;
     EXPECT_FALSE(ParsePictureFile(file, "view.003", host).has_value());
-    ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_EQ(host.reports[0].kind, MessageKind::Error);
-    EXPECT_EQ(host.reports[0].text,
-              "The file your are trying to open, view.003, is not a valid SCI Pic resource, or does not contain a "
-              "valid header");
+    EXPECT_EQ(host.reports, test::OneError("The file your are trying to open, view.003, is not a valid SCI Pic "
+                                           "resource, or does not contain a valid header"));
   }
 }
 
