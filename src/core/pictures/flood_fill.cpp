@@ -2,79 +2,314 @@
 // right, down. A pixel is fillable when none of the current drawing screens has drawn it yet,
 // or when visual drawing is on and the vector visual buffer is white there.
 //
-// The exact order of pushes and pops is kept (it decides where a full stack ends a fill). The
-// loop is compiled once per combination of drawing screens and works on raw pointers held in
-// locals, so the compiler neither tests the flags nor reloads the screens on every pixel.
+// The exact order of pushes and pops is kept: it decides where a full stack or the step limit
+// ends a fill. For speed the walk tests fillability on a byte grid with a border instead of on
+// the screens: border cells are never fillable, so no step tests the screen's edges. A grid row
+// is made from the screens when the walk first comes next to it, so a small fill costs a few
+// rows, not the screen. The point pushed last is taken next without testing it again (nothing
+// can have changed it), which keeps the common step free of unpredictable branches.
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
+
 #include "core/pictures/render_context.h"
 
 namespace kestrane {
 namespace {
 
+// One border column (shared by the end of a row and the start of the next) and a border row
+// above and below the screen. With an odd stride a cell's parity is that of the pixel's x + y.
+constexpr size_t kStride = kScreenWidth + 1;
+constexpr size_t kGridRows = kScreenHeight + 2;
+constexpr uint8_t kFillable = 1, kPlotted = 2;
+// Bytes before and after the grid that runs may read (never fillable).
+constexpr size_t kGridSlack = 8;
+
+// Rows are made and copied back eight pixels at a time, one byte per pixel in a 64-bit word.
+constexpr uint64_t kEachByte = 0x0101010101010101;
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+static_assert(kScreenWidth % 8 == 0);
+
+uint64_t Load8(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void Store8(uint8_t* p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
+// 0x80 in each byte of `v` that is zero, else 0.
+uint64_t ZeroBytes(uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); }
+// `set` in the bytes where `mask` is 0xFF, `keep` elsewhere.
+uint64_t Select(uint64_t mask, uint64_t set, uint64_t keep) { return (set & mask) | (keep & ~mask); }
+
+// Eight pixels of a grid row from `cell` on in direction `Dir` (+1 right, -1 left), read at
+// once: which of them a run along the row passes, the fillable pixels above them, marking them
+// plotted. Byte k of a word is the pixel at the k-th lowest address.
+template <int Dir>
+class Chunk {
+  static_assert(std::endian::native == std::endian::little, "pixel bytes are read lowest address first");
+
+ public:
+  Chunk(uint8_t* grid, size_t cell) : m_grid(grid), m_low(ptrdiff_t(Dir > 0 ? cell : cell - 7)) {}
+
+  // How many pixels, from `cell` on, have nothing fillable below and a fillable next pixel.
+  size_t pure() const {
+    const uint64_t stops = (row(kStride) | ~row(Dir)) & kEachByte;
+    if (stops == 0) return 8;
+    return size_t(Dir > 0 ? std::countr_zero(stops) : std::countl_zero(stops)) / 8;
+  }
+
+  // Pushes the fillable pixels above the first `n`, in walking order.
+  // (Every byte is written; only the fillable ones move the top. The stack has room for all.)
+  void pushAbove(size_t n, uint16_t* stack, size_t& top) const {
+    const uint64_t above = row(-ptrdiff_t(kStride)) & walked(n);
+    const ptrdiff_t first = m_low - ptrdiff_t(kStride);
+    size_t at = top;
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) {
+      const int byte = Dir > 0 ? k : 7 - k;
+      stack[at] = uint16_t(first + byte);
+      at += (above >> (8 * byte)) & 1;
+    }
+    top = at;
+  }
+
+  void markPlotted(size_t n) const {
+    uint8_t* const at = m_grid + m_low;
+    Store8(at, Select(walked(n) * 0xFF, kPlotted * kEachByte, Load8(at)));
+  }
+
+ private:
+  // The eight bytes `shift` cells from the chunk's.
+  uint64_t row(ptrdiff_t shift) const { return Load8(m_grid + m_low + shift); }
+
+  // kEachByte limited to the first `n` pixels in walking order.
+  static uint64_t walked(size_t n) {
+    if (n == 0) return 0;
+    return Dir > 0 ? kEachByte >> (8 * (8 - n)) : kEachByte << (8 * (8 - n));
+  }
+
+  uint8_t* const m_grid;
+  const ptrdiff_t m_low;
+};
+
+// The fill's working memory: the stack, and the grid with its rows stamped with the number of
+// the fill that made them. Kept per thread across fills and renders, since making it afresh
+// costs more than a typical fill.
+struct FillScratch {
+  FillScratch() : stack(new uint16_t[kFillStackPoints]), state(kGridSlack + kGridRows * kStride + kGridSlack, 0) {}
+
+  // Starts a fill: every row counts as not made yet.
+  void startFill() {
+    if (++fill == 0) {  // the numbers wrapped: old stamps could pass for new ones
+      rowFill.fill(0);
+      fill = 1;
+    }
+  }
+
+  std::unique_ptr<uint16_t[]> stack;
+  Bytes state;
+  std::array<uint32_t, kGridRows> rowFill{};
+  uint32_t fill = 0;
+};
+
+FillScratch& ThreadScratch() {
+  thread_local FillScratch scratch;
+  return scratch;
+}
+
+size_t CellOf(size_t offset) {
+  const size_t y = offset / kScreenWidth;
+  return (y + 1) * kStride + (offset - y * kScreenWidth) + 1;
+}
+
 template <uint8_t Flags>
 class Filler {
+  static constexpr bool kVisual = (Flags & DrawingFlags::Visual) != 0;
+
  public:
-  explicit Filler(RenderContext& c)
-      : m_coverage(c.coverage.data()),
-        m_drawn(c.drawn.data()),
-        m_priority(c.priority.data()),
-        m_control(c.control.data()),
-        m_visualPixel(c.visualPixel),
-        m_priorityColour(c.priorityColour),
-        m_controlColour(c.controlColour) {}
+  Filler(RenderContext& c, FillScratch& scratch)
+      : m_c(c),
+        m_scratch(scratch),
+        m_grid(scratch.state.data() + kGridSlack),
+        m_stack(scratch.stack.get()),
+        // A pixel plotted white stays fillable: the white rule sees only the colour.
+        m_afterPlot{uint8_t(kPlotted | (kVisual && c.visualPixel[0] == kWhite)),
+                    uint8_t(kPlotted | (kVisual && c.visualPixel[1] == kWhite))},
+        m_runs(m_afterPlot[0] == kPlotted && m_afterPlot[1] == kPlotted) {}
 
-  bool fillable(size_t offset) const {
-    constexpr bool whiteCounts = (Flags & DrawingFlags::Visual) != 0;
-    return (m_coverage[offset] & Flags) == 0 || (whiteCounts && m_drawn[offset] == kWhite);
+  uint8_t fillable(size_t offset) const {
+    return uint8_t(((m_c.coverage[offset] & Flags) == 0) | (kVisual && m_c.drawn[offset] == kWhite));
   }
 
-  void plot(size_t offset, unsigned odd) const {
-    if constexpr ((Flags & DrawingFlags::Visual) != 0) m_drawn[offset] = m_visualPixel[odd];
-    if constexpr ((Flags & DrawingFlags::Priority) != 0) m_priority[offset] = m_priorityColour;
-    if constexpr ((Flags & DrawingFlags::Control) != 0) m_control[offset] = m_controlColour;
-    m_coverage[offset] |= Flags;
-  }
-
-  void run(size_t start, uint16_t* stack, uint32_t steps) const {
+  // Walks from `cell` (fillable, its row made) until the stack is empty, a push finds it full,
+  // or the steps run out; every point taken off the stack is a step.
+  void walk(size_t cell, uint32_t steps) {
+    uint8_t* const grid = m_grid;
+    uint16_t* const stack = m_stack;
     size_t top = 0;
-    stack[top++] = uint16_t(start);
-    // A push that finds the stack full ends the whole fill.
-    auto push = [&](size_t offset) {
-      if (!fillable(offset)) return true;
-      if (top == kFillStackPoints) return false;
-      stack[top++] = uint16_t(offset);
-      return true;
-    };
-    for (; top > 0 && steps > 0; --steps) {
-      const size_t offset = stack[--top];
-      if (!fillable(offset)) continue;
-      const unsigned y = unsigned(offset) / kScreenWidth;
-      const unsigned x = unsigned(offset) - y * kScreenWidth;
-      plot(offset, (x ^ y) & 1);
-      if (y > 0 && !push(offset - kScreenWidth)) return;
-      if (x > 0 && !push(offset - 1)) return;
-      if (x < kScreenWidth - 1 && !push(offset + 1)) return;
-      if (y < kScreenHeight - 1 && !push(offset + kScreenWidth)) return;
+    if (steps-- == 0) return;  // taking the start off the stack
+    // The rows next to the walk's row are made whenever it changes rows.
+    size_t row = cell / kStride;
+    makeRowsAround(row);
+    for (;;) {
+      grid[cell] = m_afterPlot[cell & 1];
+      const uint8_t up = grid[cell - kStride] & kFillable;
+      const uint8_t left = grid[cell - 1] & kFillable;
+      const uint8_t right = grid[cell + 1] & kFillable;
+      const uint8_t down = grid[cell + kStride] & kFillable;
+      if (top + 4 <= kFillStackPoints) {
+        stack[top] = uint16_t(cell - kStride);
+        top += up;
+        stack[top] = uint16_t(cell - 1);
+        top += left;
+        stack[top] = uint16_t(cell + 1);
+        top += right;
+        stack[top] = uint16_t(cell + kStride);
+        top += down;
+      } else if (!pushNearlyFull(cell, top)) {
+        return;
+      }
+      if ((up | left | right | down) == 0) {
+        // Back down the stack: points pushed earlier may have been plotted since.
+        if (!popFillable(cell, top, steps)) return;
+        row = cell / kStride;
+        makeRowsAround(row);
+        continue;
+      }
+      if (steps-- == 0) return;
+      cell = stack[--top];  // the last push: still fillable
+      if (down != 0) {
+        makeRow(++row + 1);
+      } else if ((left | right) == 0) {
+        makeRow(--row - 1);
+      } else if (m_runs) {
+        // Along a row: the pixel just left is plotted, so each step pushes only the pixel above
+        // (when fillable) and the next one, which it takes at once.
+        cell = right != 0 ? runAlong<+1>(cell, top, steps) : runAlong<-1>(cell, top, steps);
+      }
+    }
+  }
+
+  void makeRowsAround(size_t row) {
+    makeRow(row - 1);
+    makeRow(row + 1);
+  }
+
+  // Makes grid row `row` from the screens, once per fill.
+  void makeRow(size_t row) {
+    if (m_scratch.rowFill[row] == m_scratch.fill) return;
+    m_scratch.rowFill[row] = m_scratch.fill;
+    uint8_t* const cells = m_grid + row * kStride;
+    cells[0] = 0;
+    if (row == 0 || row == kGridRows - 1) {
+      std::fill(cells, cells + kStride, uint8_t(0));
+      return;
+    }
+    const uint8_t* const coverage = m_c.coverage.data() + (row - 1) * kScreenWidth;
+    const uint8_t* const drawn = m_c.drawn.data() + (row - 1) * kScreenWidth;
+    for (size_t x = 0; x < size_t(kScreenWidth); x += 8) {
+      uint64_t open = ZeroBytes(Load8(coverage + x) & (Flags * kEachByte));
+      if constexpr (kVisual) open |= ZeroBytes(Load8(drawn + x) ^ (kWhite * kEachByte));
+      Store8(cells + 1 + x, open >> 7);
+    }
+  }
+
+  // Copies what the walk plotted to the screens, over the rows it made.
+  void plotMarked() const {
+    const FillScratch& scratch = m_scratch;
+    const uint64_t priority = m_c.priorityColour * kEachByte, control = m_c.controlColour * kEachByte;
+    for (size_t row = 1; row <= size_t(kScreenHeight); ++row) {
+      if (scratch.rowFill[row] != scratch.fill) continue;
+      const uint8_t* const cells = m_grid + row * kStride + 1;
+      const size_t from = (row - 1) * kScreenWidth;
+      // The dither pair by x + y, starting at this row's first pixel.
+      const uint8_t first = m_c.visualPixel[(row - 1) & 1], second = m_c.visualPixel[row & 1];
+      const uint8_t pair[8] = {first, second, first, second, first, second, first, second};
+      const uint64_t visual = Load8(pair);
+      for (size_t x = 0; x < size_t(kScreenWidth); x += 8) {
+        const uint64_t plotted = ((Load8(cells + x) >> 1) & kEachByte) * 0xFF;
+        if (plotted == 0) continue;
+        uint8_t* const at = &m_c.coverage[from + x];
+        Store8(at, Load8(at) | (plotted & (Flags * kEachByte)));
+        if constexpr (kVisual) StoreSelected(&m_c.drawn[from + x], plotted, visual);
+        if constexpr ((Flags & DrawingFlags::Priority) != 0) StoreSelected(&m_c.priority[from + x], plotted, priority);
+        if constexpr ((Flags & DrawingFlags::Control) != 0) StoreSelected(&m_c.control[from + x], plotted, control);
+      }
     }
   }
 
  private:
-  uint8_t* const m_coverage;
-  uint8_t* const m_drawn;
-  uint8_t* const m_priority;
-  uint8_t* const m_control;
-  const std::array<uint8_t, 2> m_visualPixel;
-  const uint8_t m_priorityColour;
-  const uint8_t m_controlColour;
+  static void StoreSelected(uint8_t* at, uint64_t mask, uint64_t set) { Store8(at, Select(mask, set, Load8(at))); }
+
+  // Steps along the row from `cell` in direction `Dir` while each pixel has nothing fillable
+  // below it and a fillable pixel next to it, as the general step would; returns the pixel
+  // where that ends (taken off the stack, not yet plotted). Stops early, leaving the rest to
+  // the general step, where the stack or the steps could run out. Works eight pixels at a time.
+  template <int Dir>
+  size_t runAlong(size_t cell, size_t& top, uint32_t& steps) const {
+    // Each step pushes at most one point for good and takes one step.
+    const size_t room = kFillStackPoints - std::min(kFillStackPoints, top + 1);
+    const size_t most = std::min<size_t>(room, steps);
+    size_t remaining = most;
+    while (remaining != 0) {
+      const Chunk<Dir> chunk(m_grid, cell);
+      const size_t n = std::min(remaining, chunk.pure());
+      chunk.pushAbove(n, m_stack, top);
+      chunk.markPlotted(n);
+      cell += size_t(ptrdiff_t(Dir) * ptrdiff_t(n));
+      remaining -= n;
+      if (n < 8) break;
+    }
+    steps -= uint32_t(most - remaining);
+    return cell;
+  }
+
+  // Takes points off the stack until a fillable one, into `cell`; false when the stack or the
+  // steps run out first.
+  bool popFillable(size_t& cell, size_t& top, uint32_t& steps) const {
+    const size_t from = top, last = top - std::min<size_t>(top, steps);
+    while (top > last) {
+      cell = m_stack[--top];
+      if ((m_grid[cell] & kFillable) != 0) {
+        steps -= uint32_t(from - top);
+        return true;
+      }
+    }
+    steps -= uint32_t(from - top);
+    return false;
+  }
+
+  // The pushes one at a time when the stack may fill: a push onto a full stack ends the fill.
+  bool pushNearlyFull(size_t cell, size_t& top) const {
+    for (const size_t next : {cell - kStride, cell - 1, cell + 1, cell + kStride}) {
+      if ((m_grid[next] & kFillable) == 0) continue;
+      if (top == kFillStackPoints) return false;
+      m_stack[top++] = uint16_t(next);
+    }
+    return true;
+  }
+
+  RenderContext& m_c;
+  FillScratch& m_scratch;
+  uint8_t* const m_grid;
+  uint16_t* const m_stack;
+  const std::array<uint8_t, 2> m_afterPlot;
+  const bool m_runs;
 };
 
 template <uint8_t Flags>
 void Fill(RenderContext& c, size_t start) {
-  const Filler<Flags> filler(c);
+  FillScratch& scratch = ThreadScratch();
+  scratch.startFill();
+  Filler<Flags> filler(c, scratch);
   if (!filler.fillable(start)) return;
   // Starting on an already drawn white pixel is an SCI0 habit; later formats refuse it.
   if ((c.coverage[start] & Flags) != 0 && c.format != PicFormat::Sci0) return;
-  c.fillStack.resize(kFillStackPoints);
-  filler.run(start, c.fillStack.data(), c.limits.fillSteps);
+  const size_t cell = CellOf(start);
+  filler.makeRow(cell / kStride);
+  filler.walk(cell, c.limits.fillSteps);
+  filler.plotMarked();
 }
 
 }  // namespace

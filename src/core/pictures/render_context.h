@@ -54,7 +54,6 @@ struct RenderContext {
   Bytes priority;
   Bytes control;
   Bytes coverage;  // ORed with the drawing flags of every plot
-  std::vector<uint16_t> fillStack;
 
   void ensureBitmapLayer() {
     if (!mask.empty()) return;
