@@ -7,7 +7,9 @@
 // the screens: border cells are never fillable, so no step tests the screen's edges. A grid row
 // is made from the screens when the walk first comes next to it, so a small fill costs a few
 // rows, not the screen. The point pushed last is taken next without testing it again (nothing
-// can have changed it), which keeps the common step free of unpredictable branches.
+// can have changed it). Where the walk runs along a row, eight pixels are stepped at once,
+// with the same pushes the single steps would make. The screens are written once at the end,
+// from the grid's plotted marks: a pixel gets the same colours however often it is plotted.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -138,8 +140,8 @@ class Filler {
                     uint8_t(kPlotted | (kVisual && c.visualPixel[1] == kWhite))},
         m_runs(m_afterPlot[0] == kPlotted && m_afterPlot[1] == kPlotted) {}
 
-  uint8_t fillable(size_t offset) const {
-    return uint8_t(((m_c.coverage[offset] & Flags) == 0) | (kVisual && m_c.drawn[offset] == kWhite));
+  bool fillable(size_t offset) const {
+    return (m_c.coverage[offset] & Flags) == 0 || (kVisual && m_c.drawn[offset] == kWhite);
   }
 
   // Walks from `cell` (fillable, its row made) until the stack is empty, a push finds it full,
