@@ -28,10 +28,11 @@ constexpr uint8_t kFillable = 1, kPlotted = 2;
 // Bytes before and after the grid that runs may read (never fillable).
 constexpr size_t kGridSlack = 8;
 
-// Rows are made and copied back eight pixels at a time, one byte per pixel in a 64-bit word.
+// Runs along a row step eight pixels at a time, one byte per pixel in a 64-bit word; rows are
+// made and copied back sixteen at a time in the compiler's portable vectors.
 constexpr uint64_t kEachByte = 0x0101010101010101;
-constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-static_assert(kScreenWidth % 8 == 0);
+using Pixels16 = uint8_t __attribute__((vector_size(16)));
+static_assert(kScreenWidth % 16 == 0);
 
 uint64_t Load8(const uint8_t* p) {
   uint64_t v;
@@ -39,10 +40,39 @@ uint64_t Load8(const uint8_t* p) {
   return v;
 }
 void Store8(uint8_t* p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
-// 0x80 in each byte of `v` that is zero, else 0.
-uint64_t ZeroBytes(uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); }
+Pixels16 Load16(const uint8_t* p) {
+  Pixels16 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void Store16(uint8_t* p, Pixels16 v) { std::memcpy(p, &v, sizeof v); }
+bool None(Pixels16 v) {
+  uint64_t halves[2];
+  std::memcpy(halves, &v, sizeof v);
+  return (halves[0] | halves[1]) == 0;
+}
 // `set` in the bytes where `mask` is 0xFF, `keep` elsewhere.
 uint64_t Select(uint64_t mask, uint64_t set, uint64_t keep) { return (set & mask) | (keep & ~mask); }
+
+// Eight stack points at once.
+using Points8 = uint16_t __attribute__((vector_size(16)));
+// Multiplying a word of 0/1 bytes by this gathers byte k's bit into bit k of the top byte.
+constexpr uint64_t kGatherBytes = 0x0102040810204080;
+
+// For each set of eight pixels (bit k: the pixel at byte k), the byte numbers of its members
+// in walking order: rising for a walk to the right, falling for one to the left.
+template <int Dir>
+constexpr auto kWalkOrder = [] {
+  std::array<std::array<uint16_t, 8>, 256> order{};
+  for (unsigned set = 0; set < 256; ++set) {
+    size_t next = 0;
+    for (unsigned k = 0; k < 8; ++k) {
+      const unsigned byte = Dir > 0 ? k : 7 - k;
+      if ((set >> byte) & 1) order[set][next++] = uint16_t(byte);
+    }
+  }
+  return order;
+}();
 
 // Eight pixels of a grid row from `cell` on in direction `Dir` (+1 right, -1 left), read at
 // once: which of them a run along the row passes, the fillable pixels above them, marking them
@@ -61,19 +91,16 @@ class Chunk {
     return size_t(Dir > 0 ? std::countr_zero(stops) : std::countl_zero(stops)) / 8;
   }
 
-  // Pushes the fillable pixels above the first `n`, in walking order.
-  // (Every byte is written; only the fillable ones move the top. The stack has room for all.)
+  // Pushes the fillable pixels above the first `n`, in walking order: eight points are written
+  // at once (the stack has room beyond its top), the top moves past the fillable ones.
   void pushAbove(size_t n, uint16_t* stack, size_t& top) const {
     const uint64_t above = row(-ptrdiff_t(kStride)) & walked(n);
-    const ptrdiff_t first = m_low - ptrdiff_t(kStride);
-    size_t at = top;
-#pragma GCC unroll 8
-    for (int k = 0; k < 8; ++k) {
-      const int byte = Dir > 0 ? k : 7 - k;
-      stack[at] = uint16_t(first + byte);
-      at += (above >> (8 * byte)) & 1;
-    }
-    top = at;
+    const unsigned fillable = unsigned((above * kGatherBytes) >> 56);
+    Points8 points;
+    std::memcpy(&points, kWalkOrder<Dir>[fillable].data(), sizeof points);
+    points += uint16_t(m_low - ptrdiff_t(kStride));
+    std::memcpy(stack + top, &points, sizeof points);
+    top += size_t(std::popcount(fillable));
   }
 
   void markPlotted(size_t n) const {
@@ -97,9 +124,10 @@ class Chunk {
 
 // The fill's working memory: the stack, and the grid with its rows stamped with the number of
 // the fill that made them. Kept per thread across fills and renders, since making it afresh
-// costs more than a typical fill.
+// costs more than a typical fill. The stack has eight points past its limit that a run may
+// write without counting them.
 struct FillScratch {
-  FillScratch() : stack(new uint16_t[kFillStackPoints]), state(kGridSlack + kGridRows * kStride + kGridSlack, 0) {}
+  FillScratch() : stack(new uint16_t[kFillStackPoints + 8]), state(kGridSlack + kGridRows * kStride + kGridSlack, 0) {}
 
   // Starts a fill: every row counts as not made yet.
   void startFill() {
@@ -210,39 +238,41 @@ class Filler {
     }
     const uint8_t* const coverage = m_c.coverage.data() + (row - 1) * kScreenWidth;
     const uint8_t* const drawn = m_c.drawn.data() + (row - 1) * kScreenWidth;
-    for (size_t x = 0; x < size_t(kScreenWidth); x += 8) {
-      uint64_t open = ZeroBytes(Load8(coverage + x) & (Flags * kEachByte));
-      if constexpr (kVisual) open |= ZeroBytes(Load8(drawn + x) ^ (kWhite * kEachByte));
-      Store8(cells + 1 + x, open >> 7);
+    for (size_t x = 0; x < size_t(kScreenWidth); x += 16) {
+      Pixels16 open = Pixels16((Load16(coverage + x) & Flags) == 0);
+      if constexpr (kVisual) open |= Pixels16(Load16(drawn + x) == kWhite);
+      Store16(cells + 1 + x, open & kFillable);
     }
   }
 
   // Copies what the walk plotted to the screens, over the rows it made.
   void plotMarked() const {
     const FillScratch& scratch = m_scratch;
-    const uint64_t priority = m_c.priorityColour * kEachByte, control = m_c.controlColour * kEachByte;
     for (size_t row = 1; row <= size_t(kScreenHeight); ++row) {
       if (scratch.rowFill[row] != scratch.fill) continue;
       const uint8_t* const cells = m_grid + row * kStride + 1;
       const size_t from = (row - 1) * kScreenWidth;
       // The dither pair by x + y, starting at this row's first pixel.
-      const uint8_t first = m_c.visualPixel[(row - 1) & 1], second = m_c.visualPixel[row & 1];
-      const uint8_t pair[8] = {first, second, first, second, first, second, first, second};
-      const uint64_t visual = Load8(pair);
-      for (size_t x = 0; x < size_t(kScreenWidth); x += 8) {
-        const uint64_t plotted = ((Load8(cells + x) >> 1) & kEachByte) * 0xFF;
-        if (plotted == 0) continue;
-        uint8_t* const at = &m_c.coverage[from + x];
-        Store8(at, Load8(at) | (plotted & (Flags * kEachByte)));
+      const uint8_t a = m_c.visualPixel[(row - 1) & 1], b = m_c.visualPixel[row & 1];
+      const Pixels16 visual{a, b, a, b, a, b, a, b, a, b, a, b, a, b, a, b};
+      for (size_t x = 0; x < size_t(kScreenWidth); x += 16) {
+        const Pixels16 plotted = Pixels16((Load16(cells + x) & kPlotted) != 0);
+        if (None(plotted)) continue;
+        uint8_t* const coverage = &m_c.coverage[from + x];
+        Store16(coverage, Load16(coverage) | (plotted & Flags));
         if constexpr (kVisual) StoreSelected(&m_c.drawn[from + x], plotted, visual);
-        if constexpr ((Flags & DrawingFlags::Priority) != 0) StoreSelected(&m_c.priority[from + x], plotted, priority);
-        if constexpr ((Flags & DrawingFlags::Control) != 0) StoreSelected(&m_c.control[from + x], plotted, control);
+        if constexpr ((Flags & DrawingFlags::Priority) != 0)
+          StoreSelected(&m_c.priority[from + x], plotted, Pixels16{} + m_c.priorityColour);
+        if constexpr ((Flags & DrawingFlags::Control) != 0)
+          StoreSelected(&m_c.control[from + x], plotted, Pixels16{} + m_c.controlColour);
       }
     }
   }
 
  private:
-  static void StoreSelected(uint8_t* at, uint64_t mask, uint64_t set) { Store8(at, Select(mask, set, Load8(at))); }
+  static void StoreSelected(uint8_t* at, Pixels16 mask, Pixels16 set) {
+    Store16(at, (set & mask) | (Load16(at) & ~mask));
+  }
 
   // Steps along the row from `cell` in direction `Dir` while each pixel has nothing fillable
   // below it and a fillable pixel next to it, as the general step would; returns the pixel
