@@ -1,8 +1,8 @@
 #include "app/explorer/preview_pane.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -16,6 +16,7 @@
 #include "app/explorer/preview_pic.h"
 #include "app/explorer/preview_sound.h"
 #include "app/explorer/preview_view.h"
+#include "app/scripts/Synhighlightersci.h"
 #include "app/shell/Main.h"
 #include "core/archive/resource_types.h"
 #include "core/scripts/script_summary.h"
@@ -72,28 +73,14 @@ PreviewPane::PreviewPane(TWndExplorer& explorer, TWndMain& main, QWidget* parent
   for (QWidget* page : std::initializer_list<QWidget*>{viewPage, picPage, fontPage, cursorPage, palettePage, soundPage})
     addPage(page);
 
-  auto* memoPage = new QWidget;
-  memoPage->setObjectName("MemoPage");
-  auto* memoLayout = new QVBoxLayout(memoPage);
-  memoLayout->setContentsMargins(0, 0, 0, 0);
-  PreviewMemo = new QPlainTextEdit(memoPage);
-  PreviewMemo->setObjectName("PreviewMemo");
-  PreviewMemo->setReadOnly(true);
-  PreviewMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memoLayout->addWidget(PreviewMemo);
-  addPage(memoPage);
-
-  auto* scriptPage = new QWidget;
-  scriptPage->setObjectName("ScriptPage");
-  auto* scriptLayout = new QVBoxLayout(scriptPage);
-  scriptLayout->setContentsMargins(0, 0, 0, 0);
-  ScriptMemo = new QsciScintilla(scriptPage);
-  ScriptMemo->setObjectName("ScriptMemo");
-  ScriptMemo->setReadOnly(true);
-  ScriptMemo->setMarginWidth(0, 0);
-  ScriptMemo->setMarginWidth(1, 0);
-  scriptLayout->addWidget(ScriptMemo);
-  addPage(scriptPage);
+  PreviewMemo = addMemoPage("MemoPage", "PreviewMemo");
+  ScriptMemo = addMemoPage("ScriptPage", "ScriptMemo");
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  ScriptMemo->setFont(fixed);
+  ScriptMemo->setTabStopDistance(8 * QFontMetricsF(fixed).horizontalAdvance(' '));
+  m_highlighter = new SciHighlighter(main.synSCISyn(), ScriptMemo->document());
+  applyScriptColours();
+  connect(&main.synSCISyn(), &TSynSCISyn::attributesChanged, this, &PreviewPane::applyScriptColours);
 
   addPage(messagePage("PageNoPrev", "No preview available.", {}));
   addPage(messagePage("ErrPage", "Unable to extract resource!", "Resource file is most likely missing or corrupt!"));
@@ -118,6 +105,20 @@ QWidget* PreviewPane::messagePage(const char* name, const QString& title, const 
   }
   layout->addStretch();
   return page;
+}
+
+QPlainTextEdit* PreviewPane::addMemoPage(const char* pageName, const char* memoName) {
+  auto* page = new QWidget;
+  page->setObjectName(pageName);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* memo = new QPlainTextEdit(page);
+  memo->setObjectName(memoName);
+  memo->setReadOnly(true);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  layout->addWidget(memo);
+  addPage(page);
+  return memo;
 }
 
 void PreviewPane::addPage(QWidget* page) { PreviewPC->addWidget(page); }
@@ -166,8 +167,22 @@ void PreviewPane::stopTimers() {
 bool PreviewPane::showSource(const QString& file) {
   QFile source(file);
   if (!source.open(QIODevice::ReadOnly)) return false;
-  ScriptMemo->setText(QString::fromLatin1(source.readAll()));
+  showScriptText(QString::fromLatin1(source.readAll()), true);
   return true;
+}
+
+void PreviewPane::showScriptText(const QString& text, bool isSource) {
+  // A compiled script's summary is not source: its words and quotes are left uncoloured.
+  m_highlighter->setSource(isSource);
+  ScriptMemo->setPlainText(text);
+}
+
+void PreviewPane::applyScriptColours() {
+  const TSynSCISyn& syn = m_main.synSCISyn();
+  QPalette colours = ScriptMemo->palette();
+  colours.setColor(QPalette::Base, syn.attribute(SciAttribute::WhiteSpace).background);
+  colours.setColor(QPalette::Text, syn.attribute(SciAttribute::Normal).foreground);
+  ScriptMemo->setPalette(colours);
 }
 
 void PreviewPane::build(int type, const ResourceEntry& entry, const Bytes& data, const QString& caption) {
@@ -185,7 +200,7 @@ void PreviewPane::build(int type, const ResourceEntry& entry, const Bytes& data,
     case RtScript: {
       const QString file = QString::fromStdString(game.SourceFile(caption.toStdString() + ".sc").string());
       // The source when the game has it, else the summary of the compiled script.
-      if (!showSource(file)) ScriptMemo->setText(JoinLines(SummarizeScript(data, game.version())));
+      if (!showSource(file)) showScriptText(JoinLines(SummarizeScript(data, game.version())), false);
       break;
     }
     default: break;

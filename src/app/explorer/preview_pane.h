@@ -12,7 +12,6 @@
 class QLabel;
 class QPlainTextEdit;
 class QStackedWidget;
-class QsciScintilla;
 
 namespace kestrane {
 
@@ -20,6 +19,7 @@ class CursorPreviewPage;
 class FontPreviewPage;
 class PalettePreviewPage;
 class PicPreviewPage;
+class SciHighlighter;
 class SoundPreviewPage;
 class TWndExplorer;
 class TWndMain;
@@ -50,7 +50,8 @@ class PreviewPane : public QWidget {
 
   // Builds the page of `type` from the resource's bytes (`caption` is the row's caption).
   void build(int type, const ResourceEntry& entry, const Bytes& data, const QString& caption);
-  // Loads a script or header source file into ScriptMemo; false when it cannot be read.
+  // Loads a script or header source file into ScriptMemo, highlighted with the main window's
+  // TSynSCISyn; false (and ScriptMemo unchanged) when it cannot be read.
   bool showSource(const QString& file);
   // Releases the decoded data of the last refresh.
   void release();
@@ -64,7 +65,7 @@ class PreviewPane : public QWidget {
   QLabel* PreviewCaption;
   QStackedWidget* PreviewPC;
   QPlainTextEdit* PreviewMemo;
-  QsciScintilla* ScriptMemo;
+  QPlainTextEdit* ScriptMemo;
   ViewPreviewPage* viewPage;
   PicPreviewPage* picPage;
   FontPreviewPage* fontPage;
@@ -74,9 +75,16 @@ class PreviewPane : public QWidget {
 
  private:
   QWidget* messagePage(const char* name, const QString& title, const QString& detail);
+  // Adds a page named `pageName` that holds one read-only memo named `memoName`.
+  QPlainTextEdit* addMemoPage(const char* pageName, const char* memoName);
+  // ScriptMemo shows `text`: script source highlighted, anything else as plain text.
+  void showScriptText(const QString& text, bool isSource);
+  // ScriptMemo's ground and plain text take the highlighter's white-space and normal colours.
+  void applyScriptColours();
 
   TWndExplorer& m_explorer;
   TWndMain& m_main;
+  SciHighlighter* m_highlighter;
 };
 
 }  // namespace kestrane

@@ -1,12 +1,14 @@
 #pragma once
-// TWndMain: the MDI frame. It owns the open game, the settings record, the GUI host and the
-// editor registry; it runs the menu and tool bar commands, opens, closes and runs games, keeps
-// the recent-games list and the task bar of open windows.
+// TWndMain: the MDI frame. It owns the open game, the settings record, the GUI host, the
+// editor registry and the script highlighter that every window showing script source shares;
+// it runs the menu and tool bar commands, opens, closes and runs games, keeps the recent-games
+// list and the task bar of open windows.
 #include <QMainWindow>
 #include <list>
 #include <memory>
 #include <optional>
 
+#include "app/scripts/Synhighlightersci.h"
 #include "app/shell/Config.h"
 #include "app/shell/editor_registry.h"
 #include "app/shell/file_associations.h"
@@ -46,6 +48,8 @@ class TWndMain : public QMainWindow {
   // Where the samples, plug-ins and help pages are found.
   QString programFolder() const { return m_programFolder; }
   QMdiArea* mdiArea() const { return m_mdi; }
+  // The script highlighter's attributes, shared by every window that shows script source.
+  TSynSCISyn& synSCISyn() { return m_synSCISyn; }
 
   // ---- the open game
   // Closes the current game and loads the one at `path`; `name` becomes the game's name
@@ -145,6 +149,8 @@ class TWndMain : public QMainWindow {
   QAction* makeAction(const char* objectName, const QString& text, void (TWndMain::*slot)());
 
   GuiHost m_host;
+  // Outlives the windows that highlight with it: they are deleted in the destructor's body.
+  TSynSCISyn m_synSCISyn;
   std::unique_ptr<Game> m_game;
   sCONFIG m_config;
   std::unique_ptr<UserPrompts> m_prompts;

@@ -1,0 +1,71 @@
+// How long the script highlighter takes over a 5,000-line script: the core tokenizer alone,
+// and a whole document coloured again by the Qt highlighter (what an attribute change, or a
+// "/*" typed on the first line, costs). The goal is well under the 100 ms a user notices.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTextDocument>
+#include <string>
+#include <vector>
+
+#include "app/scripts/Synhighlightersci.h"
+#include "core/scripts/sci_syntax.h"
+
+namespace {
+
+using namespace kestrane;
+
+// 5,000 lines of methods with every kind of token.
+std::vector<std::string> ScriptLines() {
+  const char* const method[] = {
+      "\t(method (doit pEvent &tmp i)",
+      "\t\t// walk the list and count the doors",
+      "\t\t(= i 0) /* start",
+      "\t\t   of a block comment */",
+      "\t\t(while (< i $1F)",
+      "\t\t\t(if (Said 'look/door,tree') (Print \"A \\\"door\\\"!\"))",
+      "\t\t\t(+= i 1)",
+      "\t\t)",
+      "\t\t(super:doit(pEvent))",
+      "\t)",
+  };
+  std::vector<std::string> lines;
+  while (lines.size() < 5000)
+    for (const char* line : method) lines.push_back(line);
+  return lines;
+}
+
+void BM_TokenizeScript(benchmark::State& state) {
+  const std::vector<std::string> lines = ScriptLines();
+  for (auto _ : state) {
+    SciRange range = SciRange::Normal;
+    size_t tokens = 0;
+    for (const std::string& line : lines) {
+      SciLineScanner scanner(line, range);
+      for (SciToken token; scanner.next(token);) ++tokens;
+      range = scanner.range();
+    }
+    benchmark::DoNotOptimize(tokens);
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(lines.size()));
+}
+BENCHMARK(BM_TokenizeScript)->Unit(benchmark::kMillisecond);
+
+void BM_RehighlightDocument(benchmark::State& state) {
+  int argc = 1;
+  char name[] = "bench_sci_highlight";
+  char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  std::string text;
+  for (const std::string& line : ScriptLines()) text += line + "\n";
+  QTextDocument document;
+  document.setPlainText(QString::fromLatin1(text.c_str()));
+  TSynSCISyn syn;
+  auto* highlighter = new SciHighlighter(syn, &document);  // owned by the document
+  for (auto _ : state) highlighter->rehighlight();
+  state.SetItemsProcessed(int64_t(state.iterations()) * document.blockCount());
+}
+BENCHMARK(BM_RehighlightDocument)->Unit(benchmark::kMillisecond);
+
+}  // namespace
