@@ -1,6 +1,4 @@
-// The fill against a plain reference walk of the same stack: pop a point, skip it unless it is
-// fillable, plot it, push its fillable neighbours up, left, right, down; a push onto a full stack
-// ends the fill, and so does running out of steps. Where the stack fills and where the steps
+// The fill against a plain walk of the same stack. Where the stack fills and where the steps
 // run out depend on the exact order of pushes and pops, so the screens must match byte for
 // byte on every kind of starting state.
 #include <random>
@@ -8,39 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "core/pictures/render_context.h"
+#include "support/reference_fill.h"
 
 namespace kestrane {
 namespace {
 
-bool ReferenceFillable(const RenderContext& c, size_t offset) {
-  const bool whiteCounts = (c.drawingFlags & DrawingFlags::Visual) != 0;
-  return (c.coverage[offset] & c.drawingFlags) == 0 || (whiteCounts && c.drawn[offset] == kWhite);
-}
-
-void ReferenceFill(RenderContext& c, PicPoint start) {
-  if (!RenderContext::Inside(start.x, start.y) || c.drawingFlags == 0) return;
-  const size_t first = RenderContext::Offset(start.x, start.y);
-  if (!ReferenceFillable(c, first)) return;
-  if ((c.coverage[first] & c.drawingFlags) != 0 && c.format != PicFormat::Sci0) return;
-  std::vector<size_t> stack{first};
-  auto push = [&](size_t offset) {
-    if (!ReferenceFillable(c, offset)) return true;
-    if (stack.size() == kFillStackPoints) return false;
-    stack.push_back(offset);
-    return true;
-  };
-  for (uint32_t steps = c.limits.fillSteps; !stack.empty() && steps > 0; --steps) {
-    const size_t offset = stack.back();
-    stack.pop_back();
-    if (!ReferenceFillable(c, offset)) continue;
-    const int x = int(offset % kScreenWidth), y = int(offset / kScreenWidth);
-    c.plotInside(offset, (x ^ y) & 1);
-    if (y > 0 && !push(offset - kScreenWidth)) return;
-    if (x > 0 && !push(offset - 1)) return;
-    if (x < kScreenWidth - 1 && !push(offset + 1)) return;
-    if (y < kScreenHeight - 1 && !push(offset + kScreenWidth)) return;
-  }
-}
+using testing::ReferenceFill;
 
 // A starting state: screens scattered with drawn pixels (noise of a chosen density, plus a few
 // straight walls so that large regions and narrow passages both occur), white pixels among the
@@ -53,12 +24,8 @@ RenderContext RandomContext(std::mt19937& random) {
     return uint8_t(((bits & 1) ? DrawingFlags::Visual : 0) | ((bits & 2) ? DrawingFlags::Priority : 0) |
                    ((bits & 4) ? DrawingFlags::Control : 0));
   };
-  RenderContext c;
+  RenderContext c = testing::BlankContext();
   c.format = below(3) == 0 ? PicFormat::Sci1Ega : PicFormat::Sci0;
-  c.drawn.assign(kScreenSize, kWhite);
-  c.priority.assign(kScreenSize, 0);
-  c.control.assign(kScreenSize, 0);
-  c.coverage.assign(kScreenSize, 0);
   const unsigned density = std::array<unsigned, 5>{0, 2, 10, 35, 55}[below(5)];
   for (size_t i = 0; i < size_t(kScreenSize); ++i) {
     if (below(100) >= density) continue;
