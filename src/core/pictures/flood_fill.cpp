@@ -100,7 +100,7 @@ class Chunk {
     std::memcpy(&points, kWalkOrder<Dir>[fillable].data(), sizeof points);
     points += uint16_t(m_low - ptrdiff_t(kStride));
     std::memcpy(stack + top, &points, sizeof points);
-    top += size_t(std::popcount(fillable));
+    top += size_t((above * kEachByte) >> 56);  // the sum of the 0/1 bytes
   }
 
   void markPlotted(size_t n) const {
