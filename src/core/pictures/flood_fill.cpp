@@ -189,14 +189,10 @@ class Filler {
       const uint8_t right = grid[cell + 1] & kFillable;
       const uint8_t down = grid[cell + kStride] & kFillable;
       if (top + 4 <= kFillStackPoints) {
-        stack[top] = uint16_t(cell - kStride);
-        top += up;
-        stack[top] = uint16_t(cell - 1);
-        top += left;
-        stack[top] = uint16_t(cell + 1);
-        top += right;
-        stack[top] = uint16_t(cell + kStride);
-        top += down;
+        if (up) stack[top++] = uint16_t(cell - kStride);
+        if (left) stack[top++] = uint16_t(cell - 1);
+        if (right) stack[top++] = uint16_t(cell + 1);
+        if (down) stack[top++] = uint16_t(cell + kStride);
       } else if (!pushNearlyFull(cell, top)) {
         return;
       }
