@@ -27,43 +27,44 @@ TEST_F(Includes, DefinesOfNestedIncludesAreSubstituted) {
   EXPECT_EQ(c->defines.size(), 3u);  // stored once, in the declaring pass
 }
 
-TEST_F(Includes, IncludeFileFormsOtherThanDefineAndIncludeAreMessage13AgainstTheIncludeFile) {
-  game.WriteText("defs.sh", "(define A 1)\n(local x)\n");
-  EXPECT_THAT(game.Messages("(script 3)\n(include \"defs.sh\")"),
-              ElementsAre("[Error]: defs.sh(2): Invalid header segment."));
+// A compile that stops on an include file: the files written beside the source, then the one
+// message.
+struct IncludeFailure {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;  // name, text
+  std::string source;
+  std::string message;
+};
+
+class IncludeFailures : public Includes, public ::testing::WithParamInterface<IncludeFailure> {};
+
+TEST_P(IncludeFailures, ReportTheirMessage) {
+  for (const auto& [name, text] : GetParam().files) game.WriteText(name, text);
+  EXPECT_THAT(game.Messages(GetParam().source), ElementsAre(GetParam().message));
 }
 
-TEST_F(Includes, IncludeFileTopLevelTokenIsMessage1) {
-  game.WriteText("defs.sh", "\n\ndefine A 1");
-  EXPECT_THAT(game.Messages("(script 3)\n(include \"defs.sh\")"),
-              ElementsAre("[Error]: defs.sh(3): In bracket ('(') expected."));
-}
-
-TEST_F(Includes, NestedIncludeRestoresTheOuterNameAndLine) {
-  game.WriteText("a.sh", "(include \"b.sh\")\n\n(define X)");
-  game.WriteText("b.sh", "(define Y 2)\n");
-  EXPECT_THAT(game.Messages("(script 3)\n(include \"a.sh\")"), ElementsAre("[Error]: a.sh(3): Out bracket (')') expected."));
-  game.WriteText("a.sh", "(include \"b.sh\")");
-  EXPECT_THAT(game.Messages("(include \"a.sh\")\n(script 3)\n(bogus)"),
-              ElementsAre("[Error]: test.sc(3): Segment name expected."));
-}
-
-TEST_F(Includes, MissingIncludeFileIsAPlainError) {
-  EXPECT_THAT(game.Messages("(script 3)\n(include \"nope.sh\")"),
-              ElementsAre("[Error]: Unable to open file: nope.sh for reading!"));
-}
-
-TEST_F(Includes, IncludeNeedsItsClosingBracket) {
-  game.WriteText("a.sh", "");
-  EXPECT_THAT(game.Messages("(script 3)\n(include \"a.sh\" x)"),
-              ElementsAre("[Error]: test.sc(2): Out bracket (')') expected."));
-}
-
-TEST_F(Includes, AFileThatIncludesItselfStopsWithAnError) {
-  game.WriteText("loop.sh", "(include \"loop.sh\")");
-  EXPECT_THAT(game.Messages("(script 3)\n(include \"loop.sh\")"),
-              ElementsAre("[Error]: loop.sh(1): Include files nested more than 32 deep."));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Messages, IncludeFailures,
+    ::testing::Values(
+        // Forms other than define and include are message 13, against the include file.
+        IncludeFailure{"otherForm", {{"defs.sh", "(define A 1)\n(local x)\n"}}, "(script 3)\n(include \"defs.sh\")",
+                       "[Error]: defs.sh(2): Invalid header segment."},
+        IncludeFailure{"topLevelToken", {{"defs.sh", "\n\ndefine A 1"}}, "(script 3)\n(include \"defs.sh\")",
+                       "[Error]: defs.sh(3): In bracket ('(') expected."},
+        // A nested include restores the outer file's name and line, in an include file and in
+        // the source.
+        IncludeFailure{"nestedInInclude",
+                       {{"a.sh", "(include \"b.sh\")\n\n(define X)"}, {"b.sh", "(define Y 2)\n"}},
+                       "(script 3)\n(include \"a.sh\")", "[Error]: a.sh(3): Out bracket (')') expected."},
+        IncludeFailure{"nestedInSource", {{"a.sh", "(include \"b.sh\")"}, {"b.sh", "(define Y 2)\n"}},
+                       "(include \"a.sh\")\n(script 3)\n(bogus)", "[Error]: test.sc(3): Segment name expected."},
+        IncludeFailure{"missingFile", {}, "(script 3)\n(include \"nope.sh\")",
+                       "[Error]: Unable to open file: nope.sh for reading!"},
+        IncludeFailure{"noClosingBracket", {{"a.sh", ""}}, "(script 3)\n(include \"a.sh\" x)",
+                       "[Error]: test.sc(2): Out bracket (')') expected."},
+        IncludeFailure{"includesItself", {{"loop.sh", "(include \"loop.sh\")"}}, "(script 3)\n(include \"loop.sh\")",
+                       "[Error]: loop.sh(1): Include files nested more than 32 deep."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Includes, IncludeNamesAreFoundAlongThePathRegardlessOfCase) {
   game.WriteText("GAME.SH", "(define N 4)");
