@@ -63,7 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeFailure{"noClosingBracket", {{"a.sh", ""}}, "(script 3)\n(include \"a.sh\" x)",
                        "[Error]: test.sc(2): Out bracket (')') expected."},
         IncludeFailure{"includesItself", {{"loop.sh", "(include \"loop.sh\")"}}, "(script 3)\n(include \"loop.sh\")",
-                       "[Error]: loop.sh(1): Include files nested more than 32 deep."}),
+                       "[Error]: loop.sh(1): Include files nested more than 32 deep."},
+        // An error inside a form that reads on (an overlong define name) still ends the
+        // compile: the bad form after it is never reached.
+        IncludeFailure{"errorInsideAForm",
+                       {{"defs.sh", "(define " + std::string(3000, 'A') + " 5)\n(local x)\n"}},
+                       "(script 3)\n(include \"defs.sh\")", "[Error]: defs.sh(1): Token longer than 2047 characters."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Includes, IncludeNamesAreFoundAlongThePathRegardlessOfCase) {

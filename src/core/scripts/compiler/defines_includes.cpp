@@ -59,21 +59,11 @@ bool ProcessIncludeAt(Compilation& c, bool store, int depth) {
 }
 
 bool ReadIncludeFile(Compilation& c, bool store, int depth) {
-  Lexer& lex = *c.lexer;
-  for (;;) {
-    lex.NextToken();
-    if (lex.atEnd()) return !c.failed();
-    if (!lex.Is("(")) {
-      c.Error(1);
-      return false;
-    }
-    lex.NextToken();
-    bool ok = false;
-    if (lex.Is("define")) ok = ParseDefineForm(c, store);
-    else if (lex.Is("include")) ok = ProcessIncludeAt(c, store, depth);
-    else c.Error(13);
-    if (!ok) return false;
-  }
+  return ForEachForm(c, 13, [&](const std::string& word) -> std::optional<bool> {
+    if (word == "define") return ParseDefineForm(c, store);
+    if (word == "include") return ProcessIncludeAt(c, store, depth);
+    return std::nullopt;
+  });
 }
 
 }  // namespace

@@ -9,10 +9,16 @@
 
 namespace kestrane {
 
-// Runs `form(word)` for each top-level form from the start of the main source, with the
-// cursor after the form word; message 1 for a top-level token other than '(' and message 2
-// when `form` does not know the word (it returns nothing then).
-bool ForEachTopLevelForm(Compilation& c, const std::function<std::optional<bool>(const std::string&)>& form);
+// Reads one form whose word is given, the cursor after the word: whether it succeeded, or
+// nothing for a word it does not know.
+using FormReader = std::function<std::optional<bool>(const std::string&)>;
+
+// Runs `form(word)` for each form of the current lexer's text from its cursor to the end;
+// message 1 for a token other than '(' at that level and `unknownMessage` when `form` does not
+// know the word. Stops at the first failure, also one reported inside a form that went on.
+bool ForEachForm(Compilation& c, int unknownMessage, const FormReader& form);
+// ForEachForm from the start of the main source, message 2 for an unknown form word.
+bool ForEachTopLevelForm(Compilation& c, const FormReader& form);
 
 // Locates the single forms, counts, reads the headers of used object files and finally loads
 // the vocabulary words, the selector table and the kernel names.

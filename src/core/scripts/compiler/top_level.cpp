@@ -2,10 +2,8 @@
 
 namespace kestrane {
 
-bool ForEachTopLevelForm(Compilation& c, const std::function<std::optional<bool>(const std::string&)>& form) {
-  c.lexer = &c.source;
-  Lexer& lex = c.source;
-  lex.Restart();
+bool ForEachForm(Compilation& c, int unknownMessage, const FormReader& form) {
+  Lexer& lex = *c.lexer;
   for (;;) {
     lex.NextToken();
     if (lex.atEnd()) return !c.failed();
@@ -16,11 +14,17 @@ bool ForEachTopLevelForm(Compilation& c, const std::function<std::optional<bool>
     lex.NextToken();
     std::optional<bool> ok = lex.braceToken() ? std::nullopt : form(lex.token());
     if (!ok) {
-      c.Error(2);
+      c.Error(unknownMessage);
       return false;
     }
     if (!*ok || c.failed()) return false;
   }
+}
+
+bool ForEachTopLevelForm(Compilation& c, const FormReader& form) {
+  c.lexer = &c.source;
+  c.source.Restart();
+  return ForEachForm(c, 2, form);
 }
 
 bool ExpectClose(Compilation& c) {
