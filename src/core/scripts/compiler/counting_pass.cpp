@@ -38,14 +38,7 @@ bool CountUse(Compilation& c) {
 }
 
 bool CountPublics(Compilation& c) {
-  for (;;) {
-    c.lexer->NextToken();
-    if (c.lexer->atEnd()) {
-      c.Error(3);
-      return false;
-    }
-    if (c.lexer->Is(")")) return true;
-  }
+  return ForEachUntilClose(c, [] { return true; });
 }
 
 std::optional<bool> CountForm(Compilation& c, const std::string& word) {

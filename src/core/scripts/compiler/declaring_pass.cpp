@@ -115,15 +115,10 @@ bool DeclareUse(Compilation& c) {
 
 bool DeclarePublics(Compilation& c) {
   c.hasPublicsForm = true;
-  for (;;) {
-    c.lexer->NextToken();
-    if (c.lexer->Is(")")) return true;
-    if (c.lexer->atEnd()) {
-      c.Error(3);
-      return false;
-    }
+  return ForEachUntilClose(c, [&] {
     c.publics.push_back(c.lexer->token());
-  }
+    return true;
+  });
 }
 
 std::optional<bool> DeclareForm(Compilation& c, const std::string& word) {

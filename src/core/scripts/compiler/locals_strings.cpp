@@ -195,15 +195,7 @@ bool CompileLocals(Compilation& c) {
 bool CompileNamedStrings(Compilation& c) {
   if (!c.stringForm) return true;
   c.lexer->Seek(*c.stringForm);
-  for (;;) {
-    c.lexer->NextToken();
-    if (c.lexer->Is(")")) return true;
-    if (c.lexer->atEnd()) {
-      c.Error(3);
-      return false;
-    }
-    if (!CompileNamedString(c)) return false;
-  }
+  return ForEachUntilClose(c, [&] { return CompileNamedString(c); });
 }
 
 }  // namespace kestrane

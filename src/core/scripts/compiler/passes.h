@@ -20,6 +20,10 @@ bool ForEachForm(Compilation& c, int unknownMessage, const FormReader& form);
 // ForEachForm from the start of the main source, message 2 for an unknown form word.
 bool ForEachTopLevelForm(Compilation& c, const FormReader& form);
 
+// Runs `item` for each token up to the ')' closing the current form (the token is the
+// lexer's current one); message 3 when the text ends first. Stops when `item` fails.
+bool ForEachUntilClose(Compilation& c, const std::function<bool()>& item);
+
 // Locates the single forms, counts, reads the headers of used object files and finally loads
 // the vocabulary words, the selector table and the kernel names.
 bool RunCountingPass(Compilation& c);

@@ -9,14 +9,8 @@ bool ReadParameters(Compilation& c) {
   Lexer& lex = *c.lexer;
   auto& params = c.variables.of(VarKind::Param);
   params.assign(1, Variable{});  // param 0: the argument count
-  for (;;) {
-    lex.NextToken();
-    if (lex.Is(")")) return true;
-    if (lex.atEnd()) {
-      c.Error(3);
-      return false;
-    }
-    if (lex.Is(",")) continue;
+  return ForEachUntilClose(c, [&] {
+    if (lex.Is(",")) return true;
     if (!IsIdentifier(lex.token(), lex.braceToken())) {
       c.Error(37);
       return false;
@@ -26,7 +20,8 @@ bool ReadParameters(Compilation& c) {
       return false;
     }
     params.push_back({lex.token(), 0});
-  }
+    return true;
+  });
 }
 
 bool CompileProcedure(Compilation& c, int procedureIndex) {

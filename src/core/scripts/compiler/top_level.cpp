@@ -27,6 +27,18 @@ bool ForEachTopLevelForm(Compilation& c, const FormReader& form) {
   return ForEachForm(c, 2, form);
 }
 
+bool ForEachUntilClose(Compilation& c, const std::function<bool()>& item) {
+  for (;;) {
+    c.lexer->NextToken();
+    if (c.lexer->Is(")")) return true;
+    if (c.lexer->atEnd()) {
+      c.Error(3);
+      return false;
+    }
+    if (!item()) return false;
+  }
+}
+
 bool ExpectClose(Compilation& c) {
   c.lexer->NextToken();
   if (!c.lexer->Is(")")) {
