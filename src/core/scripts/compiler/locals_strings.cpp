@@ -8,21 +8,11 @@ namespace {
 // "[n]" directly after a declared name: n must be a number of at least 1 (message 43) and
 // be closed by ']' (message 41). 0 when there are no brackets.
 std::optional<int> ReadArraySize(Compilation& c) {
-  Lexer& lex = *c.lexer;
-  if (lex.Peek() != '[') return 0;
-  lex.Advance();
-  lex.NextToken();
-  auto n = c.CurrentNumber();
-  if (!n || *n < 1) {
+  return ReadBracketSuffix(c, [&](std::optional<int> n) {
+    if (n && *n >= 1) return true;
     c.Error(43, {n.value_or(0)});
-    return std::nullopt;
-  }
-  lex.NextToken();
-  if (!lex.Is("]")) {
-    c.Error(41);
-    return std::nullopt;
-  }
-  return n;
+    return false;
+  });
 }
 
 // A new name for a local or a named string: an identifier (message `noName`) not in use (15).

@@ -49,7 +49,10 @@ bool CompileSynonyms(Compilation& c);
 bool ReadParameters(Compilation& c);
 
 // Reads "[n]" directly after a name when there is one (the '[' must touch the name): the
-// number, or 0 without brackets; message 11 for no number, 41 for no ']'.
+// number, or 0 without brackets. `accept` is given the number (nothing when the token is not
+// one) and reports and refuses a bad one; message 41 for no ']'.
+std::optional<int> ReadBracketSuffix(Compilation& c, const std::function<bool(std::optional<int>)>& accept);
+// ReadBracketSuffix taking any number; message 11 for no number.
 std::optional<int> ReadIndexSuffix(Compilation& c);
 
 // Reads ')' as the next token, else message 3.

@@ -48,22 +48,26 @@ bool ExpectClose(Compilation& c) {
   return true;
 }
 
-std::optional<int> ReadIndexSuffix(Compilation& c) {
+std::optional<int> ReadBracketSuffix(Compilation& c, const std::function<bool(std::optional<int>)>& accept) {
   Lexer& lex = *c.lexer;
   if (lex.Peek() != '[') return 0;
   lex.Advance();
   lex.NextToken();
   auto n = c.CurrentNumber();
-  if (!n) {
-    c.Error(11);
-    return std::nullopt;
-  }
+  if (!accept(n)) return std::nullopt;
   lex.NextToken();
   if (!lex.Is("]")) {
     c.Error(41);
     return std::nullopt;
   }
   return n;
+}
+
+std::optional<int> ReadIndexSuffix(Compilation& c) {
+  return ReadBracketSuffix(c, [&](std::optional<int> n) {
+    if (!n) c.Error(11);
+    return n.has_value();
+  });
 }
 
 }  // namespace kestrane
