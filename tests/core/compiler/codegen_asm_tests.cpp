@@ -72,16 +72,10 @@ TEST_F(CodegenTest, AsmValueIsPushedLikeAnyElement) {
   EXPECT_EQ(Body("(script 1)(procedure (P) (asm (push0) ((ret))))"), Bytes({0x76, 0x48, 0x48}));
 }
 
-class CodegenAsmFailures : public CodegenTest, public ::testing::WithParamInterface<FailureCase> {};
-
-TEST_P(CodegenAsmFailures, ReportTheirMessage) {
-  EXPECT_EQ(Failure("(script 1)(local v)(instance obj of A)(class A (properties x 0))\n" + GetParam().source),
-            GetParam().message);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Messages, CodegenAsmFailures,
-    ::testing::Values(
+    AsmMessages, CodegenFailureTable,
+    FailureRows(
+        FailureFrame{"(script 1)(local v)(instance obj of A)(class A (properties x 0))\n", ""},
         FailureCase{"noOpcode", "(procedure (P) (asm foo ret))", "[Error]: test.sc(2): \"foo\" is not a valid SCI opcode!"},
         FailureCase{"opcodeOutsideAsm", "(procedure (P) (asm ldi 1) eq?)", "[Error]: test.sc(2): Undefined symbol \"eq\"."},
         FailureCase{"kernel", "(procedure (P) (asm callk Nope 0))",
@@ -100,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"emptySaid", "(procedure (P) (asm lofsa ''))", "[Error]: test.sc(2): Invalid said string"},
         FailureCase{"labelOperand", "(procedure (P) (asm jmp 5))", "[Error]: test.sc(2): Label name expected."},
         FailureCase{"unclosed", "(procedure (P) (asm ret", "[Error]: test.sc(2): Out bracket (')') expected."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    FailureRowName);
 
 TEST_F(CodegenTest, AsmLabelLimits) {
   std::string labels;

@@ -72,15 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"returnExpression", "(return (+ a 1))", {0x8B, 0, 0x34, 1, 0, 0x02, 0x48, 0x48}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class CodegenControlFailures : public CodegenTest, public ::testing::WithParamInterface<FailureCase> {};
-
-TEST_P(CodegenControlFailures, ReportTheirMessage) {
-  EXPECT_EQ(Failure("(script 1)(local a b c)\n(procedure (P)\n " + GetParam().source + ")"), GetParam().message);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Messages, CodegenControlFailures,
-    ::testing::Values(
+    ControlMessages, CodegenFailureTable,
+    FailureRows(
+        FailureFrame{"(script 1)(local a b c)\n(procedure (P)\n ", ")"},
         FailureCase{"elseInsideIf", "(if (a) (b) (else (c)))", "[Error]: test.sc(3): Undefined symbol \"else\"."},
         FailureCase{"conditionWithoutBracket", "(if a (b))", "[Error]: test.sc(3): In bracket ('(') expected."},
         FailureCase{"forUpdateWithoutBracket", "(for (= a 0) (< a 3) a (b))",
@@ -92,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Error]: test.sc(3): 'break' statements can only be used within loops."},
         FailureCase{"clauseWord", "(switch a (when 1))", "[Error]: test.sc(3): Case (\"case\") keyword expected."},
         FailureCase{"unclosedBody", "(if (a) (b)", "[Error]: test.sc(3): Out bracket (')') expected."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    FailureRowName);
 
 std::string Repeat(const std::string& text, int times) {
   std::string out;

@@ -8,17 +8,17 @@
 namespace kestrane::test {
 namespace {
 
-// Bodies of procedure P (param p) bound to class C (property x), with locals a and b.
-class CodegenFailures : public CodegenTest, public ::testing::WithParamInterface<FailureCase> {};
-
-TEST_P(CodegenFailures, ReportTheirMessage) {
-  EXPECT_EQ(Failure("(script 1)(local a b)(class C (properties x 0))\n(procedure (P p) of C\n " + GetParam().source + ")"),
-            GetParam().message);
+// The one test of every failure table (the other codegen_*_tests.cpp instantiate theirs).
+TEST_P(CodegenFailureTable, ReportsTheRowsMessage) {
+  const auto& [frame, row] = GetParam();
+  EXPECT_EQ(Failure(frame.before + row.source + frame.after), row.message);
 }
 
+// Bodies of procedure P (param p) bound to class C (property x), with locals a and b.
 INSTANTIATE_TEST_SUITE_P(
-    Messages, CodegenFailures,
-    ::testing::Values(
+    BodyMessages, CodegenFailureTable,
+    FailureRows(
+        FailureFrame{"(script 1)(local a b)(class C (properties x 0))\n(procedure (P p) of C\n ", ")"},
         FailureCase{"undefined", "(foo)", "[Error]: test.sc(3): Undefined symbol \"foo\"."},
         FailureCase{"missingValue", "(= a)", "[Error]: test.sc(3): Undefined symbol \")\"."},
         FailureCase{"assignToNumber", "(= 5 3)", "[Error]: test.sc(3): Variable name expected."},
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Error]: test.sc(3): A compound assignment cannot have a computed index."},
         FailureCase{"messageNeitherSelectorNorVariable", "(self:nope())",
                     "[Error]: test.sc(3): \"nope\" is neither a selector nor a variable."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    FailureRowName);
 
 TEST_F(CodegenTest, SuperOutsideAnObjectIsUndefined) {
   EXPECT_EQ(Failure("(script 1)(procedure (P) super)"), "[Error]: test.sc(1): Undefined symbol \"super\".");

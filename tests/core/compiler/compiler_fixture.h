@@ -3,6 +3,7 @@
 // reads, source and object files beside it, and a body compiler that passes bodies over.
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -99,5 +100,27 @@ class CodegenTest : public ::testing::Test {
 
   CompilerGame game;
 };
+
+// The source around each row of a failure table: the row's source goes between the two.
+struct FailureFrame {
+  std::string before;
+  std::string after;
+};
+
+// Code generation failure tables: each row, framed, must fail with its message. The one test
+// is in codegen_errors_tests.cpp; a table is instantiated with FailureRows and FailureRowName.
+class CodegenFailureTable : public CodegenTest,
+                            public ::testing::WithParamInterface<std::tuple<FailureFrame, FailureCase>> {};
+
+// The parameters of a table: its frame with each of its rows.
+template <typename... Rows>
+auto FailureRows(const FailureFrame& frame, const Rows&... rows) {
+  return ::testing::Combine(::testing::Values(frame), ::testing::Values(rows...));
+}
+
+// Names each test of a table after its row.
+inline std::string FailureRowName(const ::testing::TestParamInfo<CodegenFailureTable::ParamType>& info) {
+  return std::get<1>(info.param).name;
+}
 
 }  // namespace kestrane::test
