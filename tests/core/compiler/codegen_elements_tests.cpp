@@ -163,11 +163,7 @@ TEST_F(CodegenTest, MethodsUseTheirObjectsProperties) {
 }
 
 TEST_F(CodegenTest, PrintFromAnObjectFileCallsTheOtherScript) {
-  ObjectFile lib;
-  lib.scriptNumber = 255;
-  lib.publicCount = 1;
-  lib.publics = {{5, "Print"}};
-  game.WriteObject("PrintLib.sco", lib);
+  game.WriteObject("PrintLib.sco", PublicsObject(255, {{5, "Print"}}));
   auto c = Generate("(script 1)(use \"PrintLib\")(procedure (P) Print(\"Hello World!\"))");
   // "pushi" byte 1, "lofss" with the string's offset, "calle" 255 5 with frame size 2.
   EXPECT_EQ(ProcedureBytes(*c, "P"), Bytes({0x39, 1, 0x74, 0, 0, 0x46, 0xFF, 0, 5, 0, 2, 0x48}));
@@ -178,11 +174,7 @@ TEST_F(CodegenTest, PrintFromAnObjectFileCallsTheOtherScript) {
 }
 
 TEST_F(CodegenTest, ScriptZeroPublicsAreCalledWithCallb) {
-  ObjectFile main;
-  main.scriptNumber = 0;
-  main.publicCount = 1;
-  main.publics = {{3, "Tools"}};
-  game.WriteObject("Main.sco", main);
+  game.WriteObject("Main.sco", PublicsObject(0, {{3, "Tools"}}));
   EXPECT_EQ(Body("(script 1)(use \"Main\")(procedure (P) Tools(1))"),
             Bytes({0x39, 1, 0x38, 1, 0, 0x45, 3, 2, 0x48}));
 }

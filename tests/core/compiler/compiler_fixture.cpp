@@ -55,6 +55,26 @@ void CompilerGame::WriteText(const std::string& name, const std::string& text) c
   std::ofstream(m_dir / name, std::ios::binary) << text;
 }
 
+ObjectFile OneClassObject(int scriptNumber, const std::string& name, int species, std::vector<uint16_t> selectors,
+                          std::vector<uint16_t> values) {
+  ObjectFile file;
+  file.scriptNumber = scriptNumber;
+  ObjectFileClass& cls = file.classes.emplace_back();
+  cls.name = name;
+  cls.species = species;
+  cls.propertySelectors = std::move(selectors);
+  cls.propertyValues = std::move(values);
+  return file;
+}
+
+ObjectFile PublicsObject(int scriptNumber, std::vector<ObjectFilePublic> publics) {
+  ObjectFile file;
+  file.scriptNumber = scriptNumber;
+  file.publicCount = int(publics.size());
+  file.publics = std::move(publics);
+  return file;
+}
+
 void CompilerGame::WriteObject(const std::string& name, const ObjectFile& file) const {
   Bytes bytes = EncodeObjectFile(file);
   std::ofstream(m_dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),

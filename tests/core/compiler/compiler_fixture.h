@@ -67,6 +67,13 @@ class CompilerGame {
   TempDir m_dir;
 };
 
+// An object file of script `scriptNumber` holding one class `name` of `species` with the
+// given property selectors and values.
+ObjectFile OneClassObject(int scriptNumber, const std::string& name, int species, std::vector<uint16_t> selectors,
+                          std::vector<uint16_t> values);
+// An object file of script `scriptNumber` offering `publics` (its count set to match).
+ObjectFile PublicsObject(int scriptNumber, std::vector<ObjectFilePublic> publics);
+
 // A game for code generation: vocab 900 (look, door), 997 (the standard four, then x, y,
 // posn, init, doit, cel) and 999 (Load, DrawPic, Animate); no "Print" kernel.
 GameBuilder CodegenGame();

@@ -119,15 +119,7 @@ TEST(DeclarationMessages, PropertyWhoseSelectorIsNotTheClassesIsMessage59) {
       .add(RtVocab, 997, test::Vocab997({"species", "superClass", "-info-", "name", "x", "x"}), 0, 1)
       .add(RtVocab, 999, test::KernelTable({"Load"}), 0, 1);
   test::CompilerGame game(b);
-  ObjectFile used;
-  used.scriptNumber = 20;
-  ObjectFileClass cls;
-  cls.name = "Thing";
-  cls.species = 3;
-  cls.propertySelectors = {5};
-  cls.propertyValues = {0};
-  used.classes = {cls};
-  game.WriteObject("things.sco", used);
+  game.WriteObject("things.sco", test::OneClassObject(20, "Thing", 3, {5}, {0}));
   EXPECT_THAT(game.Messages("(script 1)\n(use \"things\")\n(instance t of Thing (properties x 1))"),
               ElementsAre(E(3, "Unable to get the property's index in the instance.")));
 }

@@ -55,15 +55,7 @@ BlockInfo Find(const Bytes& r, int type) {
 class LayoutTest : public ::testing::Test {
  protected:
   LayoutTest() {
-    ObjectFile base;
-    base.scriptNumber = 255;
-    ObjectFileClass obj;
-    obj.name = "Obj";
-    obj.species = 3;
-    obj.propertySelectors = {4};
-    obj.propertyValues = {7};
-    base.classes = {obj};
-    game.WriteObject("base.sco", base);
+    game.WriteObject("base.sco", test::OneClassObject(255, "Obj", 3, {4}, {7}));
   }
 
   std::unique_ptr<Compilation> Compile(const std::string& source) {
