@@ -18,11 +18,21 @@ using ::testing::ElementsAre;
 constexpr auto Sci0 = WordsLayout::Sci0;
 constexpr auto Sci1 = WordsLayout::Sci1;
 
-TEST(WordsSave, AppleAndApplesInTheSci0Layout) {
+struct WordRow {
+  int group;
+  std::string word;
+  uint16_t wordClass;
+};
+
+// A vocabulary holding the rows' words, appended in order.
+Vocabulary WordsOf(std::initializer_list<WordRow> rows) {
   Vocabulary v;
-  v.appendWord(5, "apple", 0x010);
-  v.appendWord(5, "apples", 0x010);
-  const auto built = BuildWordsBody(v, Sci0);
+  for (const WordRow& row : rows) v.appendWord(row.group, row.word, row.wordClass);
+  return v;
+}
+
+TEST(WordsSave, AppleAndApplesInTheSci0Layout) {
+  const auto built = BuildWordsBody(WordsOf({{5, "apple", 0x010}, {5, "apples", 0x010}}), Sci0);
   ASSERT_EQ(built.error, WordsBuildError::None);
   Bytes expected(52, 0);
   expected[0] = 52;  // the index entry of a; all others 0
@@ -33,8 +43,7 @@ TEST(WordsSave, AppleAndApplesInTheSci0Layout) {
 }
 
 TEST(WordsSave, ClassAndGroupByteOrder) {
-  Vocabulary v;
-  v.appendWord(0x123, "x", 0x456);
+  const Vocabulary v = WordsOf({{0x123, "x", 0x456}});
   for (auto layout : {Sci0, Sci1}) {
     const auto body = BuildWordsBody(v, layout).body;
     ASSERT_GE(body.size(), 3u);
@@ -170,10 +179,7 @@ TEST(WordsFile, StandaloneHeaderIsChecked) {
 }
 
 TEST(WordsSave, WordsBeginningWithACapitalGoWithTheirLetter) {
-  Vocabulary v;
-  v.appendWord(1, "Bob", 0x010);
-  v.appendWord(2, "bee", 0x010);
-  const auto built = BuildWordsBody(v, Sci0);
+  const auto built = BuildWordsBody(WordsOf({{1, "Bob", 0x010}, {2, "bee", 0x010}}), Sci0);
   ASSERT_EQ(built.error, WordsBuildError::None);
   const auto read = ReadWordEntries(built.body, Sci0);
   ASSERT_EQ(read.entries.size(), 2u);
@@ -183,9 +189,7 @@ TEST(WordsSave, WordsBeginningWithACapitalGoWithTheirLetter) {
 }
 
 TEST(WordsSave, DuplicateWordsAreWrittenOnceWithTheLowestGroup) {
-  Vocabulary v;
-  v.appendWord(9, "key", 0x020);
-  v.appendWord(3, "key", 0x010);
+  const Vocabulary v = WordsOf({{9, "key", 0x020}, {3, "key", 0x010}});
   const auto read = ReadWordEntries(BuildWordsBody(v, Sci1).body, Sci1);
   ASSERT_EQ(read.entries.size(), 1u);
   EXPECT_EQ(read.entries[0].group, 3);
@@ -197,9 +201,7 @@ TEST(WordsSave, DuplicateWordsAreWrittenOnceWithTheLowestGroup) {
 }
 
 TEST(WordsSave, HighCharactersFailSci0ButNotSci1) {
-  Vocabulary v;
-  v.appendWord(1, "caf\xE9", 0x010);
-  v.appendWord(2, "\xE9t\xE9", 0x010);
+  const Vocabulary v = WordsOf({{1, "caf\xE9", 0x010}, {2, "\xE9t\xE9", 0x010}});
   const auto sci0 = BuildWordsBody(v, Sci0);
   EXPECT_EQ(sci0.error, WordsBuildError::HighCharacter);
   EXPECT_TRUE(sci0.body.empty());
@@ -217,9 +219,7 @@ TEST(WordsSave, HighCharactersFailSci0ButNotSci1) {
 TEST(WordsSave, Sci1RefusesWordsItCannotHold) {
   const std::string cases[] = {"\xFFx", std::string("a\0b", 3), std::string("\0a", 2)};
   for (const auto& word : cases) {
-    Vocabulary v;
-    v.appendWord(1, word, 0);
-    const auto built = BuildWordsBody(v, Sci1);
+    const auto built = BuildWordsBody(WordsOf({{1, word, 0}}), Sci1);
     EXPECT_EQ(built.error, WordsBuildError::UnwritableWord);
     EXPECT_EQ(built.word, word);
     EXPECT_TRUE(built.body.empty());
