@@ -47,4 +47,11 @@ void AddDetectableSci0(GameBuilder& builder, int method, bool originalScripts) {
       .add(RtScript, 0, MinimalScript(originalScripts), method);
 }
 
+void WriteCompactMapGame(const std::filesystem::path& folder, const Bytes& text1, const Bytes& text2) {
+  GameBuilder b(MapLayout::Sci0Compact);
+  AddDetectableSci0(b);
+  b.add(RtText, 1, text1, 0, 1).add(RtText, 2, text2, 0, 2);
+  b.write(folder);
+}
+
 }  // namespace kestrane::test

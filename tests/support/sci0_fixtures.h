@@ -19,4 +19,8 @@ Bytes MinimalScript(bool fromByte2 = false);
 // Adds View 0, Vocab 0, Vocab 999 and Script 0 with the given method.
 void AddDetectableSci0(GameBuilder& builder, int method = 0, bool originalScripts = false);
 
+// Writes into `folder` a detectable SCI0 game whose map is in the compact form (volume in the
+// top 4 bits), with Text 1 (`text1`) in volume 1 and Text 2 (`text2`) in volume 2.
+void WriteCompactMapGame(const std::filesystem::path& folder, const Bytes& text1, const Bytes& text2);
+
 }  // namespace kestrane::test

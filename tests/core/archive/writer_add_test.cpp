@@ -169,10 +169,7 @@ TEST(AddResourceNames, UpperCaseFilesAreRewrittenUnderTheirOwnNames) {
 // record in the standard form is put in front of it.
 TEST(AddResourceNames, CompactMapKeepsEveryLocation) {
   TempDir dir;
-  GameBuilder b(test::MapLayout::Sci0Compact);
-  test::AddDetectableSci0(b);
-  b.add(RtText, 1, Payload(1, 20), 0, 1).add(RtText, 2, Payload(2, 20), 0, 2);
-  b.write(dir.path());
+  test::WriteCompactMapGame(dir.path(), Payload(1, 20), Payload(2, 20));
   RecordingHost host;
   Game game(host);
   ASSERT_TRUE(game.LoadGame(dir.path().string())) << ::testing::PrintToString(host.texts());

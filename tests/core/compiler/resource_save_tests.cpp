@@ -96,10 +96,7 @@ TEST(SaveCompiledResource, RefusesToAppendPastTheLocationWordsOffset) {
 // new record is put in front of it.
 TEST(SaveCompiledResource, CompactMapKeepsEveryLocation) {
   TempDir dir;
-  GameBuilder b(test::MapLayout::Sci0Compact);
-  test::AddDetectableSci0(b);
-  b.add(RtText, 1, Bytes(20, 1), 0, 1).add(RtText, 2, Bytes(20, 2), 0, 2);
-  b.write(dir.path());
+  test::WriteCompactMapGame(dir.path(), Bytes(20, 1), Bytes(20, 2));
   ASSERT_TRUE(SaveCompiledResource(dir.path().string(), RtScript, 12, Bytes{9, 9}, 2));
   SilentHost host;
   Game game(host);
