@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/archive/appended_record.h"
 #include "core/archive/map_loader.h"
 #include "core/archive/map_records.h"
 #include "core/archive/resource_reader.h"
@@ -14,8 +15,6 @@
 namespace kestrane {
 
 namespace {
-
-constexpr uint32_t kMaxOffset = 0x3FFFFFF;  // the location word's 26 offset bits
 
 struct MapFile {
   std::filesystem::path path;
@@ -48,31 +47,6 @@ std::optional<MapFile> OpenMap(const Game& game) {
   }
   map.bytes = std::move(*bytes);
   return map;
-}
-
-// The map with a new first record for (id, package, offset); every older record keeps the
-// location it had. Nothing when no location form can name them all.
-std::optional<Bytes> MapWithNewRecord(ByteSpan oldMap, uint16_t id, int package, uint32_t offset) {
-  std::vector<MapRecord> records = ReadMapRecords(oldMap);
-  for (auto& r : records) r.position += kMapRecordSize;
-  records.insert(records.begin(), MapRecord{0, id, Location{package, offset}});
-  Bytes map(kMapRecordSize);
-  SetLe16(map.data(), id);
-  map.insert(map.end(), oldMap.begin(), oldMap.end());
-  if (!EncodeLocations(map, records)) return std::nullopt;
-  return map;
-}
-
-// The volume entry AddResource appends: identifier, stored length, unpacked size, method 0.
-Bytes StoredEntry(uint16_t id, ByteSpan data) {
-  Bytes entry;
-  entry.reserve(data.size() + 8);
-  PutLe16(entry, id);
-  PutLe16(entry, uint32_t(data.size() + 4));
-  PutLe16(entry, uint32_t(data.size()));
-  PutLe16(entry, 0);
-  entry.insert(entry.end(), data.begin(), data.end());
-  return entry;
 }
 
 // Reports a value the Add Resource dialog would not have let through.
@@ -114,17 +88,17 @@ ResourceEntry* AddResource(Game& game, ByteSpan data, int type, int number, int 
   }
   const uint16_t id = PackIdentifier(type, number);
   // Checked before anything is written: the location word must be able to name the new entry.
-  if (*volumeSize > kMaxOffset || !MapWithNewRecord(map->bytes, id, package, uint32_t(*volumeSize))) {
+  if (*volumeSize > kMaxLocationOffset || !MapWithNewRecord(map->bytes, id, package, uint32_t(*volumeSize))) {
     host.report(MessageKind::Error, "Unable to add " + ResourceName(type, number) + "! The resource package " +
                                         volumePath.string() + " is full.");
     return nullptr;
   }
 
   uint64_t offset = 0;
-  if (!AppendToFile(volumePath, StoredEntry(id, data), offset, host)) return nullptr;
+  if (!AppendToFile(volumePath, StoredVolumeRecord(id, data), offset, host)) return nullptr;
   auto newMap = MapWithNewRecord(map->bytes, id, package, uint32_t(offset));
   bool renamed = false;
-  if (offset > kMaxOffset || !newMap || !ReplaceFile(map->path, *newMap, host, &renamed)) {
+  if (offset > kMaxLocationOffset || !newMap || !ReplaceFile(map->path, *newMap, host, &renamed)) {
     // Once the new map is in place it names the appended entry, which must then stay.
     if (!renamed) CutBack(volumePath, offset);
     return nullptr;

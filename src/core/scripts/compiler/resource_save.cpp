@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "core/archive/appended_record.h"
 #include "core/archive/game.h"
 #include "core/archive/map_records.h"
 #include "core/archive/resource_types.h"
@@ -13,7 +14,6 @@ namespace kestrane {
 namespace {
 
 constexpr size_t kMaxResourceData = 0xFFFF - 4;  // the packed size counts 4 header bytes
-constexpr uint64_t kMaxOffset = 0x3FFFFFF;        // the location word's 26 offset bits
 
 // Whether the map's first record is this resource and its data is the volume's last bytes
 // (offset + 4 + packed size equals the volume's length).
@@ -30,37 +30,13 @@ bool OverwritesInPlace(ByteSpan map, const std::filesystem::path& volume, uint64
   return at + 4 + Le16(packed) == volumeLength;
 }
 
-// The volume record: identifier, packed size, unpacked size, method 0 (stored), the data.
-Bytes StoredRecord(uint16_t id, ByteSpan data) {
-  Bytes record;
-  record.reserve(data.size() + 8);
-  PutLe16(record, id);
-  PutLe16(record, uint32_t(data.size() + 4));
-  PutLe16(record, uint32_t(data.size()));
-  PutLe16(record, 0);
-  record.insert(record.end(), data.begin(), data.end());
-  return record;
-}
-
-// The old map behind a new first record; every older record keeps the location it names.
-std::optional<Bytes> MapWithNewRecord(ByteSpan oldMap, uint16_t id, int volume, uint32_t offset) {
-  std::vector<MapRecord> records = ReadMapRecords(oldMap);
-  for (auto& r : records) r.position += kMapRecordSize;
-  records.insert(records.begin(), MapRecord{0, id, Location{volume, offset}});
-  Bytes map(kMapRecordSize);
-  SetLe16(map.data(), id);
-  map.insert(map.end(), oldMap.begin(), oldMap.end());
-  if (!EncodeLocations(map, records)) return std::nullopt;
-  return map;
-}
-
 bool Append(const std::filesystem::path& mapPath, ByteSpan oldMap, const std::filesystem::path& volumePath,
             uint64_t volumeLength, uint16_t id, int volume, ByteSpan record, Host& host) {
   // Checked before anything is written: the map must be able to name the new record.
-  if (volumeLength > kMaxOffset || !MapWithNewRecord(oldMap, id, volume, uint32_t(volumeLength))) return false;
+  if (volumeLength > kMaxLocationOffset || !MapWithNewRecord(oldMap, id, volume, uint32_t(volumeLength))) return false;
   uint64_t offset = 0;
   if (!AppendToFile(volumePath, record, offset, host)) return false;
-  auto newMap = offset <= kMaxOffset ? MapWithNewRecord(oldMap, id, volume, uint32_t(offset)) : std::nullopt;
+  auto newMap = offset <= kMaxLocationOffset ? MapWithNewRecord(oldMap, id, volume, uint32_t(offset)) : std::nullopt;
   bool renamed = false;
   if (!newMap || !ReplaceFile(mapPath, *newMap, host, &renamed)) {
     // Once the new map is in place it names the appended record, which must then stay.
@@ -87,7 +63,7 @@ bool SaveCompiledResource(const std::string& gamePath, int type, int number, Byt
   if (!volumeLength) return false;
 
   const uint16_t id = PackIdentifier(type, number);
-  const Bytes record = StoredRecord(id, data);
+  const Bytes record = StoredVolumeRecord(id, data);
   uint32_t offset = 0;
   if (!OverwritesInPlace(*map, *volumePath, *volumeLength, id, volume, offset))
     return Append(*mapPath, *map, *volumePath, *volumeLength, id, volume, record, host);
