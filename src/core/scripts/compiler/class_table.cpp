@@ -8,12 +8,9 @@
 namespace kestrane {
 
 bool ClassTable::LoadClassTable(const std::string& gamePath, int scriptNumber, CompileMessages& messages) {
-  GameResource res = LoadGameResource(gamePath, RtVocab, 996);
-  if (res.status == GameResource::Status::Invalid) {
-    messages.PlainError("Invalid SCI header in vocab.996!");
-    return false;
-  }
-  LoadFromBytes(res.data, scriptNumber);
+  const auto data = LoadTableVocab(gamePath, 996, nullptr, messages);
+  if (!data) return false;
+  LoadFromBytes(*data, scriptNumber);
   return true;
 }
 

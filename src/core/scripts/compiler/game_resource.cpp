@@ -71,4 +71,18 @@ GameResource LoadGameResource(const std::string& gamePath, int type, int number)
   return result;
 }
 
+std::optional<Bytes> LoadTableVocab(const std::string& gamePath, int number, const char* notFound,
+                                    CompileMessages& messages) {
+  GameResource res = LoadGameResource(gamePath, RtVocab, number);
+  if (notFound && res.status == GameResource::Status::NotFound) {
+    messages.PlainError(notFound);
+    return std::nullopt;
+  }
+  if (res.status == GameResource::Status::Invalid) {
+    messages.PlainError("Invalid SCI header in vocab.%d!", {number});
+    return std::nullopt;
+  }
+  return std::move(res.data);
+}
+
 }  // namespace kestrane

@@ -1,9 +1,11 @@
 #pragma once
 // Reading one resource of the game for the compiler's tables: a stand-alone file first, then
 // the SCI0 map and volumes.
+#include <optional>
 #include <string>
 
 #include "core/bytes.h"
+#include "core/scripts/compiler/compile_messages.h"
 
 namespace kestrane {
 
@@ -19,5 +21,11 @@ struct GameResource {
 // reads it from its volume, stored or packed with method 1 or 2. A missing map, volume or
 // entry, any other method, a damaged header or a failed decode give NotFound.
 GameResource LoadGameResource(const std::string& gamePath, int type, int number);
+
+// The vocab resource `number` for one of the compiler's tables: its bytes (empty when there is
+// none and `notFound` is null), or nothing after the plain error "Invalid SCI header in
+// vocab.%d!" or, for a missing one, `notFound`.
+std::optional<Bytes> LoadTableVocab(const std::string& gamePath, int number, const char* notFound,
+                                    CompileMessages& messages);
 
 }  // namespace kestrane

@@ -1,6 +1,5 @@
 #include "core/scripts/compiler/kernel_names.h"
 
-#include "core/archive/resource_types.h"
 #include "core/scripts/compiler/game_resource.h"
 #include "core/textvocab/vocab_tables.h"
 
@@ -12,16 +11,9 @@ std::vector<std::string> ReadKernelNames(ByteSpan data) {
 }
 
 bool KernelNames::LoadKernelNames(const std::string& gamePath, CompileMessages& messages) {
-  GameResource res = LoadGameResource(gamePath, RtVocab, 999);
-  if (res.status == GameResource::Status::NotFound) {
-    messages.PlainError("Unable to load file: vocab.999!");
-    return false;
-  }
-  if (res.status == GameResource::Status::Invalid) {
-    messages.PlainError("Invalid SCI header in vocab.999!");
-    return false;
-  }
-  m_names = ReadKernelNames(res.data);
+  const auto data = LoadTableVocab(gamePath, 999, "Unable to load file: vocab.999!", messages);
+  if (!data) return false;
+  m_names = ReadKernelNames(*data);
   return true;
 }
 

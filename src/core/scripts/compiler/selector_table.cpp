@@ -8,16 +8,13 @@
 namespace kestrane {
 
 bool SelectorTable::LoadSelectors(const std::string& gamePath, CompileMessages& messages) {
-  GameResource res = LoadGameResource(gamePath, RtVocab, 997);
-  if (res.status == GameResource::Status::Invalid) {
-    messages.PlainError("Invalid SCI header in vocab.997!");
-    return false;
-  }
-  if (res.data.empty()) {
+  const auto data = LoadTableVocab(gamePath, 997, nullptr, messages);
+  if (!data) return false;
+  if (data->empty()) {
     LoadFromNames({});
     return true;
   }
-  NameTable table = ParseSelectorNames(res.data);
+  NameTable table = ParseSelectorNames(*data);
   if (!table.complete) {
     // Writing such a table back would lose the names that could not be read.
     messages.PlainError("Damaged selector table in vocab.997!");

@@ -1,6 +1,5 @@
 #include "core/scripts/compiler/vocabulary_words.h"
 
-#include "core/archive/resource_types.h"
 #include "core/scripts/compiler/game_resource.h"
 #include "core/textvocab/words_layout.h"
 
@@ -13,16 +12,9 @@ std::vector<VocabularyWord> ParseVocabularyWords(ByteSpan data) {
 }
 
 bool VocabularyWords::LoadVocabularyWords(const std::string& gamePath, CompileMessages& messages) {
-  GameResource res = LoadGameResource(gamePath, RtVocab, 900);
-  if (res.status == GameResource::Status::NotFound) {
-    messages.PlainError("Unable to open vocab.900 for reading!");
-    return false;
-  }
-  if (res.status == GameResource::Status::Invalid) {
-    messages.PlainError("Invalid SCI header in vocab.900!");
-    return false;
-  }
-  m_words = ParseVocabularyWords(res.data);
+  const auto data = LoadTableVocab(gamePath, 900, "Unable to open vocab.900 for reading!", messages);
+  if (!data) return false;
+  m_words = ParseVocabularyWords(*data);
   return true;
 }
 
