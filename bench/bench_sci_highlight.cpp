@@ -1,14 +1,16 @@
 // How long the script highlighter takes over a 5,000-line script: the core tokenizer alone,
-// and a whole document coloured again by the Qt highlighter (what an attribute change, or a
-// "/*" typed on the first line, costs). The goal is well under the 100 ms a user notices.
+// and a whole document styled again by the script lexer in a QScintilla editor (what a "/*"
+// typed on the first line costs). The goal is well under the 100 ms a user notices.
 #include <benchmark/benchmark.h>
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
-#include <QTextDocument>
+#include <QFontDatabase>
 #include <string>
 #include <vector>
 
-#include "app/scripts/Synhighlightersci.h"
+#include "app/scripts/sci_lexer.h"
 #include "core/scripts/sci_syntax.h"
 
 namespace {
@@ -51,7 +53,7 @@ void BM_TokenizeScript(benchmark::State& state) {
 }
 BENCHMARK(BM_TokenizeScript)->Unit(benchmark::kMillisecond);
 
-void BM_RehighlightDocument(benchmark::State& state) {
+void BM_RestyleDocument(benchmark::State& state) {
   int argc = 1;
   char name[] = "bench_sci_highlight";
   char* argv[] = {name, nullptr};
@@ -59,13 +61,16 @@ void BM_RehighlightDocument(benchmark::State& state) {
   QApplication app(argc, argv);
   std::string text;
   for (const std::string& line : ScriptLines()) text += line + "\n";
-  QTextDocument document;
-  document.setPlainText(QString::fromLatin1(text.c_str()));
+  QsciScintilla editor;
   TSynSCISyn syn;
-  auto* highlighter = new SciHighlighter(syn, &document);  // owned by the document
-  for (auto _ : state) highlighter->rehighlight();
-  state.SetItemsProcessed(int64_t(state.iterations()) * document.blockCount());
+  SciLexer lexer(syn, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  editor.setLexer(&lexer);
+  editor.setText(QString::fromLatin1(text.c_str()));
+  // Styling from position 0 marks the whole document as changed, so each round styles it all.
+  for (auto _ : state) editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+  editor.setLexer(nullptr);
+  state.SetItemsProcessed(int64_t(state.iterations()) * editor.lines());
 }
-BENCHMARK(BM_RehighlightDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestyleDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <Qsci/qsciscintilla.h>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -244,7 +245,7 @@ class ExplorerTest : public QObject {
     QCOMPARE(g.explorer->m_lists->currentWidget(), static_cast<QWidget*>(g.explorer->lvHeaders));
     QCOMPARE(Column(g.explorer->lvHeaders, 0), QStringList({"game", "keys"}));
     QCOMPARE(g.explorer->preview()->currentPageName(), QString("ScriptPage"));
-    QCOMPARE(g.explorer->preview()->ScriptMemo->toPlainText(), QString("(define ROOM 1)"));
+    QCOMPARE(g.explorer->preview()->ScriptMemo->text(), QString("(define ROOM 1)"));
   }
 
   void editMessagesForScriptsAndVocabularies() {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <Qsci/qsciscintilla.h>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -220,11 +221,11 @@ class PreviewTest : public QObject {
     TWndExplorer* explorer = f.main->explorer();
     explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 1, -1, -1));
     QCOMPARE(explorer->preview()->currentPageName(), QString("ScriptPage"));
-    QCOMPARE(explorer->preview()->ScriptMemo->toPlainText(), QString("(script# 1)"));
+    QCOMPARE(explorer->preview()->ScriptMemo->text(), QString("(script# 1)"));
     // Without its source a script shows the summary of the compiled resource.
     explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 2, -1, -1));
     QCOMPARE(explorer->preview()->currentPageName(), QString("ScriptPage"));
-    QCOMPARE(explorer->preview()->ScriptMemo->toPlainText(), QString("Script Information\n\nTotal Segments: 0"));
+    QCOMPARE(explorer->preview()->ScriptMemo->text(), QString("Script Information\n\nTotal Segments: 0"));
   }
 
   void theDemoGamesScriptShowsItsSummary() {
@@ -234,7 +235,7 @@ class PreviewTest : public QObject {
     explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 0, -1, -1));
     QCOMPARE(explorer->preview()->currentPageName(), QString("ScriptPage"));
     // The demo script is one code block.
-    QCOMPARE(explorer->preview()->ScriptMemo->toPlainText(), QString("Script Information\n\nTotal Segments: 1"));
+    QCOMPARE(explorer->preview()->ScriptMemo->text(), QString("Script Information\n\nTotal Segments: 1"));
   }
 
   void aScriptSummaryListsItsStrings() {
@@ -251,7 +252,7 @@ class PreviewTest : public QObject {
     MainFixture f;
     QVERIFY(f.main->OpenGameAt(QString::fromStdString(dir.path().string())));
     f.main->explorer()->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 3, -1, -1));
-    QCOMPARE(f.main->explorer()->preview()->ScriptMemo->toPlainText(),
+    QCOMPARE(f.main->explorer()->preview()->ScriptMemo->text(),
              QString("Script Information\n\nTotal Segments: 1\n(string\n\t\"Hi\"\n\t\"there\"\n)"));
   }
 

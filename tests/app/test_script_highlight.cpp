@@ -1,11 +1,12 @@
-// The explorer's script page highlights sources and headers with the main window's shared
-// highlighter: the colours and styles of chosen characters, a block comment over two lines,
-// the compiled script's summary left plain, and attribute changes reaching the open preview.
+// The explorer's script page colours sources and headers through the script lexer over the
+// main window's shared attributes: the style of chosen characters and how the lexer draws it,
+// a block comment over two lines (also when only its second line is styled again), the
+// compiled script's summary left plain, and attribute changes reaching the open preview.
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTreeWidget>
 
 #include "app/explorer/Explorer.h"
@@ -45,7 +46,7 @@ struct ScriptGame {
     WriteSource(dir.path() / "src" / "game.sh", "(define ROOM 1) ; rooms\n");
     ok = f.main->OpenGameAt(QString::fromStdString(dir.path().string()));
   }
-  QPlainTextEdit* memo() const { return f.main->explorer()->preview()->ScriptMemo; }
+  QsciScintilla* memo() const { return f.main->explorer()->preview()->ScriptMemo; }
   void selectScript(int number) {
     f.main->explorer()->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, number, -1, -1));
   }
@@ -62,33 +63,41 @@ struct Look {
   bool italic = false;
 };
 
-// The format the highlighter gave the character at `column` of `line` (empty when none).
-QTextCharFormat FormatAt(const QPlainTextEdit* memo, int line, int column) {
-  const QTextBlock block = memo->document()->findBlockByNumber(line);
-  for (const QTextLayout::FormatRange& range : block.layout()->formats())
-    if (column >= range.start && column < range.start + range.length) return range.format;
-  return {};
+long Send(const QsciScintilla* memo, unsigned int message, unsigned long wParam = 0, long lParam = 0) {
+  return memo->SendScintilla(message, wParam, lParam);
 }
 
-// Checks every character of the first `text` on `line` from column `from` on.
-void ExpectLook(const QPlainTextEdit* memo, int line, const QString& text, const Look& look, int from = 0) {
-  const int start = memo->document()->findBlockByNumber(line).text().indexOf(text, from);
+// Styles the document from `from` to its end, as drawing it would.
+void Colourise(const QsciScintilla* memo, long from = 0) { Send(memo, QsciScintillaBase::SCI_COLOURISE, from, -1); }
+
+// The document position of the first `text` on `line` from column `from` on (-1 when none).
+long PositionOf(const QsciScintilla* memo, int line, const QString& text, int from = 0) {
+  const int column = memo->text(line).indexOf(text, from);
+  return column < 0 ? -1 : Send(memo, QsciScintillaBase::SCI_POSITIONFROMLINE, line) + column;
+}
+
+int StyleAt(const QsciScintilla* memo, long position) {
+  return int(Send(memo, QsciScintillaBase::SCI_GETSTYLEAT, position));
+}
+
+// A colour as Scintilla keeps it (0xBBGGRR).
+QColor FromBgr(long bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+
+// Checks how the lexer draws every character of the first `text` on `line` from column `from` on.
+void ExpectLook(const QsciScintilla* memo, int line, const QString& text, const Look& look, int from = 0) {
+  const long start = PositionOf(memo, line, text, from);
   QVERIFY2(start >= 0, qPrintable(text));
-  for (int column = start; column < start + text.size(); ++column) {
-    const QTextCharFormat format = FormatAt(memo, line, column);
-    const QString where = QStringLiteral("'%1' on line %2, column %3").arg(text).arg(line).arg(column);
-    QVERIFY2(format.foreground().color() == look.foreground, qPrintable(where + " foreground"));
-    QVERIFY2(format.background().color() == look.background, qPrintable(where + " background"));
-    QVERIFY2((format.fontWeight() == QFont::Bold) == look.bold, qPrintable(where + " bold"));
-    QVERIFY2(format.fontItalic() == look.italic, qPrintable(where + " italic"));
+  const QsciLexer* lexer = memo->lexer();
+  QVERIFY(lexer);
+  for (long position = start; position < start + text.size(); ++position) {
+    const int style = StyleAt(memo, position);
+    const QFont font = lexer->font(style);
+    const QString where = QStringLiteral("'%1' on line %2, position %3, style %4").arg(text).arg(line).arg(position).arg(style);
+    QVERIFY2(lexer->color(style) == look.foreground, qPrintable(where + " foreground"));
+    QVERIFY2(lexer->paper(style) == look.background, qPrintable(where + " background"));
+    QVERIFY2(font.bold() == look.bold, qPrintable(where + " bold"));
+    QVERIFY2(font.italic() == look.italic, qPrintable(where + " italic"));
   }
-}
-
-int FormattedBlocks(const QPlainTextEdit* memo) {
-  int count = 0;
-  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
-    if (!block.layout()->formats().isEmpty()) ++count;
-  return count;
 }
 
 }  // namespace
@@ -102,7 +111,8 @@ class ScriptHighlightTest : public QObject {
     ScriptGame g;
     QVERIFY2(g.ok, qPrintable(g.f.reports.join('|')));
     g.selectScript(1);
-    QCOMPARE(g.memo()->toPlainText(), QString(kSource));
+    QCOMPARE(g.memo()->text(), QString(kSource));
+    Colourise(g.memo());
     const Look comment{kNavy, kAqua, false, true}, keyword{kBlue, kWhite, true}, normal{kBlack, kWhite},
         symbol{kPurple, kWhite, true}, string{kGreen, kWhite}, number{kBlue, kWhite};
     struct Case {
@@ -131,6 +141,22 @@ class ScriptHighlightTest : public QObject {
     for (const Case& c : cases) ExpectLook(g.memo(), c.line, c.text, c.look, c.from);
   }
 
+  void aCommentGoesOnWhenOnlyItsSecondLineIsStyledAgain() {
+    ScriptGame g;
+    QVERIFY2(g.ok, qPrintable(g.f.reports.join('|')));
+    g.selectScript(1);
+    Colourise(g.memo());
+    // Line 3 styled as normal text, then styled again from its start alone: the comment
+    // opened on line 2 still covers "lines */".
+    const long line3 = Send(g.memo(), QsciScintillaBase::SCI_POSITIONFROMLINE, 3);
+    Send(g.memo(), QsciScintillaBase::SCI_STARTSTYLING, line3);
+    Send(g.memo(), QsciScintillaBase::SCI_SETSTYLING, g.memo()->lineLength(3), int(SciTokenKind::Normal));
+    QCOMPARE(StyleAt(g.memo(), line3 + 1), int(SciTokenKind::Normal));
+    Colourise(g.memo(), line3);
+    ExpectLook(g.memo(), 3, "\tlines */", {kNavy, kAqua, false, true});
+    ExpectLook(g.memo(), 3, "(", {kPurple, kWhite, true}, 9);
+  }
+
   void aHeaderIsHighlighted() {
     ScriptGame g;
     QVERIFY2(g.ok, qPrintable(g.f.reports.join('|')));
@@ -140,7 +166,8 @@ class ScriptHighlightTest : public QObject {
     QCOMPARE(headers.size(), 1);
     explorer->tvResTypes->setCurrentItem(headers.front());
     QCOMPARE(explorer->preview()->currentPageName(), QString("ScriptPage"));
-    QCOMPARE(g.memo()->toPlainText(), QString("(define ROOM 1) ; rooms\n"));
+    QCOMPARE(g.memo()->text(), QString("(define ROOM 1) ; rooms\n"));
+    Colourise(g.memo());
     ExpectLook(g.memo(), 0, "define", {kBlue, kWhite, true});
     ExpectLook(g.memo(), 0, "ROOM", {kBlack, kWhite});
     ExpectLook(g.memo(), 0, "1", {kBlue, kWhite});
@@ -151,12 +178,20 @@ class ScriptHighlightTest : public QObject {
     ScriptGame g;
     QVERIFY2(g.ok, qPrintable(g.f.reports.join('|')));
     g.selectScript(1);
-    QCOMPARE(FormattedBlocks(g.memo()), 5);
+    QVERIFY(g.memo()->lexer());
     g.selectScript(2);
-    QCOMPARE(g.memo()->toPlainText(), QString("Script Information\n\nTotal Segments: 0"));
-    QCOMPARE(FormattedBlocks(g.memo()), 0);
+    QCOMPARE(g.memo()->text(), QString("Script Information\n\nTotal Segments: 0"));
+    QCOMPARE(g.memo()->lexer(), nullptr);
+    Colourise(g.memo());
+    // Every character has the plain style, black on white, no longer the comment's look.
+    for (long position = 0; position < g.memo()->length(); ++position) QCOMPARE(StyleAt(g.memo(), position), 0);
+    QCOMPARE(FromBgr(Send(g.memo(), QsciScintillaBase::SCI_STYLEGETFORE, 0)), kBlack);
+    QCOMPARE(FromBgr(Send(g.memo(), QsciScintillaBase::SCI_STYLEGETBACK, 0)), kWhite);
+    QCOMPARE(Send(g.memo(), QsciScintillaBase::SCI_STYLEGETITALIC, 0), 0L);
     // Back to the source: coloured again.
     g.selectScript(1);
+    Colourise(g.memo());
+    ExpectLook(g.memo(), 0, "// greeting", {kNavy, kAqua, false, true});
     ExpectLook(g.memo(), 1, "instance", {kBlue, kWhite, true});
   }
 
@@ -164,6 +199,7 @@ class ScriptHighlightTest : public QObject {
     ScriptGame g;
     QVERIFY2(g.ok, qPrintable(g.f.reports.join('|')));
     g.selectScript(1);
+    Colourise(g.memo());
     TSynSCISyn& syn = g.f.main->synSCISyn();
     SciAttributes attributes = syn.attributes();
     QCOMPARE(QString(attributes[size_t(SciAttribute::Keyword)].name), QString("Keyword"));
@@ -172,9 +208,14 @@ class ScriptHighlightTest : public QObject {
     attributes[size_t(SciAttribute::WhiteSpace)].background = kNavy;
     syn.setAttributes(attributes);
     ExpectLook(g.memo(), 1, "instance", {kRed, kWhite, true});
-    QVERIFY(FormatAt(g.memo(), 1, 1).fontUnderline());
     ExpectLook(g.memo(), 1, "Hello", {kBlack, kWhite});
-    QCOMPARE(g.memo()->palette().color(QPalette::Base), kNavy);
+    const int keyword = StyleAt(g.memo(), PositionOf(g.memo(), 1, "instance"));
+    QVERIFY(g.memo()->lexer()->font(keyword).underline());
+    // The editor draws with the new attributes: the keyword's style, and the ground past the
+    // lines' ends.
+    QCOMPARE(FromBgr(Send(g.memo(), QsciScintillaBase::SCI_STYLEGETFORE, keyword)), kRed);
+    QCOMPARE(Send(g.memo(), QsciScintillaBase::SCI_STYLEGETUNDERLINE, keyword), 1L);
+    QCOMPARE(FromBgr(Send(g.memo(), QsciScintillaBase::SCI_STYLEGETBACK, QsciScintillaBase::STYLE_DEFAULT)), kNavy);
   }
 };
 

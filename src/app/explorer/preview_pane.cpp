@@ -1,8 +1,9 @@
 #include "app/explorer/preview_pane.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -16,7 +17,7 @@
 #include "app/explorer/preview_pic.h"
 #include "app/explorer/preview_sound.h"
 #include "app/explorer/preview_view.h"
-#include "app/scripts/Synhighlightersci.h"
+#include "app/scripts/sci_lexer.h"
 #include "app/shell/Main.h"
 #include "core/archive/resource_types.h"
 #include "core/scripts/script_summary.h"
@@ -73,14 +74,15 @@ PreviewPane::PreviewPane(TWndExplorer& explorer, TWndMain& main, QWidget* parent
   for (QWidget* page : std::initializer_list<QWidget*>{viewPage, picPage, fontPage, cursorPage, palettePage, soundPage})
     addPage(page);
 
-  PreviewMemo = addMemoPage("MemoPage", "PreviewMemo");
-  ScriptMemo = addMemoPage("ScriptPage", "ScriptMemo");
+  PreviewMemo = addMemoPage("MemoPage", "PreviewMemo", new QPlainTextEdit);
+  PreviewMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  ScriptMemo = addMemoPage("ScriptPage", "ScriptMemo", new QsciScintilla);
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  ScriptMemo->setFont(fixed);
-  ScriptMemo->setTabStopDistance(8 * QFontMetricsF(fixed).horizontalAdvance(' '));
-  m_highlighter = new SciHighlighter(main.synSCISyn(), ScriptMemo->document());
-  applyScriptColours();
-  connect(&main.synSCISyn(), &TSynSCISyn::attributesChanged, this, &PreviewPane::applyScriptColours);
+  ScriptMemo->setFont(fixed);  // the font of the plain summary; the lexer has its own
+  ScriptMemo->setTabWidth(8);
+  ScriptMemo->setMarginWidth(0, 0);
+  ScriptMemo->setMarginWidth(1, 0);
+  m_lexer = new SciLexer(main.synSCISyn(), fixed, this);
 
   addPage(messagePage("PageNoPrev", "No preview available.", {}));
   addPage(messagePage("ErrPage", "Unable to extract resource!", "Resource file is most likely missing or corrupt!"));
@@ -107,15 +109,14 @@ QWidget* PreviewPane::messagePage(const char* name, const QString& title, const 
   return page;
 }
 
-QPlainTextEdit* PreviewPane::addMemoPage(const char* pageName, const char* memoName) {
+template <class Memo>
+Memo* PreviewPane::addMemoPage(const char* pageName, const char* memoName, Memo* memo) {
   auto* page = new QWidget;
   page->setObjectName(pageName);
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* memo = new QPlainTextEdit(page);
   memo->setObjectName(memoName);
   memo->setReadOnly(true);
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   layout->addWidget(memo);
   addPage(page);
   return memo;
@@ -173,16 +174,9 @@ bool PreviewPane::showSource(const QString& file) {
 
 void PreviewPane::showScriptText(const QString& text, bool isSource) {
   // A compiled script's summary is not source: its words and quotes are left uncoloured.
-  m_highlighter->setSource(isSource);
-  ScriptMemo->setPlainText(text);
-}
-
-void PreviewPane::applyScriptColours() {
-  const TSynSCISyn& syn = m_main.synSCISyn();
-  QPalette colours = ScriptMemo->palette();
-  colours.setColor(QPalette::Base, syn.attribute(SciAttribute::WhiteSpace).background);
-  colours.setColor(QPalette::Text, syn.attribute(SciAttribute::Normal).foreground);
-  ScriptMemo->setPalette(colours);
+  QsciLexer* lexer = isSource ? m_lexer : nullptr;
+  if (ScriptMemo->lexer() != lexer) ScriptMemo->setLexer(lexer);
+  ScriptMemo->setText(text);
 }
 
 void PreviewPane::build(int type, const ResourceEntry& entry, const Bytes& data, const QString& caption) {

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QsciScintilla;
 class QStackedWidget;
 
 namespace kestrane {
@@ -19,7 +20,7 @@ class CursorPreviewPage;
 class FontPreviewPage;
 class PalettePreviewPage;
 class PicPreviewPage;
-class SciHighlighter;
+class SciLexer;
 class SoundPreviewPage;
 class TWndExplorer;
 class TWndMain;
@@ -50,7 +51,7 @@ class PreviewPane : public QWidget {
 
   // Builds the page of `type` from the resource's bytes (`caption` is the row's caption).
   void build(int type, const ResourceEntry& entry, const Bytes& data, const QString& caption);
-  // Loads a script or header source file into ScriptMemo, highlighted with the main window's
+  // Loads a script or header source file into ScriptMemo, coloured with the main window's
   // TSynSCISyn; false (and ScriptMemo unchanged) when it cannot be read.
   bool showSource(const QString& file);
   // Releases the decoded data of the last refresh.
@@ -65,7 +66,7 @@ class PreviewPane : public QWidget {
   QLabel* PreviewCaption;
   QStackedWidget* PreviewPC;
   QPlainTextEdit* PreviewMemo;
-  QPlainTextEdit* ScriptMemo;
+  QsciScintilla* ScriptMemo;
   ViewPreviewPage* viewPage;
   PicPreviewPage* picPage;
   FontPreviewPage* fontPage;
@@ -75,16 +76,15 @@ class PreviewPane : public QWidget {
 
  private:
   QWidget* messagePage(const char* name, const QString& title, const QString& detail);
-  // Adds a page named `pageName` that holds one read-only memo named `memoName`.
-  QPlainTextEdit* addMemoPage(const char* pageName, const char* memoName);
-  // ScriptMemo shows `text`: script source highlighted, anything else as plain text.
+  // Adds a page named `pageName` that holds `memo`, read-only, named `memoName`.
+  template <class Memo>
+  Memo* addMemoPage(const char* pageName, const char* memoName, Memo* memo);
+  // ScriptMemo shows `text`: script source through the script lexer, anything else plain.
   void showScriptText(const QString& text, bool isSource);
-  // ScriptMemo's ground and plain text take the highlighter's white-space and normal colours.
-  void applyScriptColours();
 
   TWndExplorer& m_explorer;
   TWndMain& m_main;
-  SciHighlighter* m_highlighter;
+  SciLexer* m_lexer;  // a child of the pane
 };
 
 }  // namespace kestrane

@@ -1,12 +1,10 @@
 #pragma once
 // TSynSCISyn: the script highlighter's display attributes, one per token kind, with the names
 // the editor options dialog shows. The main window owns the one shared instance; every editor
-// that shows script source puts a SciHighlighter on its document, which colours the tokens of
-// the core tokenizer with these attributes and follows their changes.
+// that shows script source draws it through a SciLexer, which styles the tokens of the core
+// tokenizer with these attributes and follows their changes.
 #include <QColor>
 #include <QObject>
-#include <QSyntaxHighlighter>
-#include <QTextCharFormat>
 #include <array>
 #include <optional>
 
@@ -23,8 +21,6 @@ struct SynAttribute {
   bool italic = false;
   bool underline = false;
 
-  // The character format text of this attribute is drawn with.
-  QTextCharFormat format() const;
   bool operator==(const SynAttribute&) const = default;
 };
 
@@ -44,41 +40,17 @@ class TSynSCISyn : public QObject {
 
   const SciAttributes& attributes() const { return m_attributes; }
   const SynAttribute& attribute(SciAttribute which) const { return m_attributes[size_t(which)]; }
-  // Replaces the attributes; every document highlighted with this instance is coloured again.
+  // Replaces the attributes; every editor drawing with this instance is coloured again.
   void setAttributes(const SciAttributes& attributes);
 
   // The attribute a token of `kind` is drawn with; none for the end-of-line kind.
   static std::optional<SciAttribute> AttributeOf(SciTokenKind kind);
-  // The format of `kind`'s attribute (an empty format for the end-of-line kind).
-  const QTextCharFormat& format(SciTokenKind kind) const;
 
  signals:
   void attributesChanged();
 
  private:
   SciAttributes m_attributes;
-  std::array<QTextCharFormat, 8> m_formats;  // by token kind
-};
-
-// Colours one document's lines with a TSynSCISyn's attributes; a line's block state is the
-// range it ends in, so a block comment carries on to the following lines. `syn` must outlive
-// the highlighter.
-class SciHighlighter : public QSyntaxHighlighter {
-  Q_OBJECT
- public:
-  // Highlights `document` (owned by the caller; the highlighter becomes its child).
-  SciHighlighter(const TSynSCISyn& syn, QTextDocument* document);
-
-  // Whether the document holds script source; other text is left plain. Applies to the lines
-  // highlighted from then on (setting the document's text, or rehighlight()).
-  void setSource(bool source) { m_source = source; }
-
- protected:
-  void highlightBlock(const QString& text) override;
-
- private:
-  const TSynSCISyn& m_syn;
-  bool m_source = true;
 };
 
 }  // namespace kestrane
