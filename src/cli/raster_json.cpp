@@ -41,6 +41,10 @@ class Fields {
     }
     return long(d);
   }
+  // number() over the whole range of an unsigned word, a signed word and a byte.
+  uint16_t word(const char* name) { return uint16_t(number(name, 0, 65535)); }
+  int16_t signedWord(const char* name) { return int16_t(number(name, -32768, 32767)); }
+  uint8_t byte(const char* name) { return uint8_t(number(name, 0, 255)); }
 
   bool boolean(const char* name) {
     const QJsonValue v = m_json.value(name);
@@ -190,8 +194,8 @@ std::optional<ViewModel> ViewFromJson(const QJsonObject& json, std::string& erro
   Fields f(json, "", error);
   ViewModel view;
   const long loopCount = f.number("loopCount", 0, 255);
-  view.nativeWidth = int16_t(f.number("nativeWidth", -32768, 32767));
-  view.nativeHeight = int16_t(f.number("nativeHeight", -32768, 32767));
+  view.nativeWidth = f.signedWord("nativeWidth");
+  view.nativeHeight = f.signedWord("nativeHeight");
   const QJsonValue palette = json.value("palette");
   if (palette.isObject()) {
     Fields pf(palette.toObject(), "palette.", error);
@@ -208,12 +212,12 @@ std::optional<ViewModel> ViewFromJson(const QJsonObject& json, std::string& erro
       ViewCel& cel = loop.cels.emplace_back();
       cel.loopIndex = loop.index;
       cel.celIndex = uint16_t(loop.cels.size() - 1);
-      cel.width = uint16_t(cf.number("width", 0, 65535));
-      cel.height = uint16_t(cf.number("height", 0, 65535));
-      cel.xShift = int16_t(cf.number("xShift", -32768, 32767));
-      cel.yShift = int16_t(cf.number("yShift", -32768, 32767));
-      cel.transparent = uint8_t(cf.number("transparent", 0, 255));
-      cel.extra = uint8_t(cf.number("extra", 0, 255));
+      cel.width = cf.word("width");
+      cel.height = cf.word("height");
+      cel.xShift = cf.signedWord("xShift");
+      cel.yShift = cf.signedWord("yShift");
+      cel.transparent = cf.byte("transparent");
+      cel.extra = cf.byte("extra");
       if (cf.ok()) cel.pixels = cf.pixels(size_t(cel.width) * cel.height);
     });
     if (loop.mirrorOf && !loop.cels.empty()) lf.fail("cels", "must be empty in a mirror loop");
@@ -226,14 +230,14 @@ std::optional<ViewModel> ViewFromJson(const QJsonObject& json, std::string& erro
 std::optional<FontModel> FontFromJson(const QJsonObject& json, std::string& error) {
   Fields f(json, "", error);
   FontModel font;
-  font.fontWord = uint16_t(f.number("fontWord", 0, 65535));
-  font.charCount = uint16_t(f.number("charCount", 0, 65535));
-  font.lineHeight = uint16_t(f.number("lineHeight", 0, 65535));
+  font.fontWord = f.word("fontWord");
+  font.charCount = f.word("charCount");
+  font.lineHeight = f.word("lineHeight");
   EachObject(f, "chars", [&](Fields& cf) {
     FontChar ch;
     ch.charIndex = uint16_t(cf.number("index", 0, long(font.charCount) - 1));
-    ch.width = uint8_t(cf.number("width", 0, 255));
-    ch.height = uint8_t(cf.number("height", 0, 255));
+    ch.width = cf.byte("width");
+    ch.height = cf.byte("height");
     if (cf.ok()) ch.pixels = cf.pixels(size_t(ch.width) * ch.height, 1);
     font.chars.push_back(std::move(ch));
   });
@@ -244,9 +248,9 @@ std::optional<FontModel> FontFromJson(const QJsonObject& json, std::string& erro
 std::optional<CursorModel> CursorFromJson(const QJsonObject& json, std::string& error) {
   Fields f(json, "", error);
   CursorModel cursor;
-  cursor.hotX = uint16_t(f.number("hotX", 0, 65535));
-  cursor.hotY = uint16_t(f.number("hotY", 0, 65535));
-  cursor.centred = uint16_t(f.number("centred", 0, 65535));
+  cursor.hotX = f.word("hotX");
+  cursor.hotY = f.word("hotY");
+  cursor.centred = f.word("centred");
   f.number("width", kCursorSize, kCursorSize);
   f.number("height", kCursorSize, kCursorSize);
   if (f.ok()) {

@@ -173,6 +173,17 @@ TEST_F(RasterCli, PackRefusesModelsThatDoNotFit) {
       {R"({"type": "font", "fontWord": 0, "charCount": 1, "lineHeight": 8, "chars": [{"index": 1, "width": 0,
            "height": 0, "pixels": ""}]})",
        "chars[0].index must be a whole number from 0 to 0"},
+      // The ranges of a word, a signed word and a byte field.
+      {R"({"type": "font", "fontWord": 65536, "charCount": 0, "lineHeight": 8, "chars": []})",
+       "fontWord must be a whole number from 0 to 65535"},
+      {R"({"type": "view", "format": 1, "loopCount": 1, "nativeWidth": 0, "nativeHeight": 0, "palette": null,
+           "loops": [{"index": 0, "mirrorOf": null, "cels": [{"width": 0, "height": 0, "xShift": -32769,
+           "yShift": 0, "transparent": 0, "extra": 0, "pixels": ""}]}]})",
+       "loops[0].cels[0].xShift must be a whole number from -32768 to 32767"},
+      {R"({"type": "view", "format": 1, "loopCount": 1, "nativeWidth": 0, "nativeHeight": 0, "palette": null,
+           "loops": [{"index": 0, "mirrorOf": null, "cels": [{"width": 0, "height": 0, "xShift": 0,
+           "yShift": 0, "transparent": 256, "extra": 0, "pixels": ""}]}]})",
+       "loops[0].cels[0].transparent must be a whole number from 0 to 255"},
   };
   for (const auto& c : cases) {
     WriteFile(m_dir / "bad.json", c.json);
