@@ -3,6 +3,7 @@
 // The core never shows anything itself; every user-facing message, status text and progress
 // step goes through a Host.
 #include <string>
+#include <utility>
 
 namespace kestrane {
 
@@ -30,6 +31,12 @@ class Host {
   virtual ~Host() = default;
   // Shows a message (modal in the app) and returns the button pressed.
   virtual Button report(int kind, const std::string& text) = 0;
+  // The same under `title` instead of the kind's own title: a question asked on behalf of a
+  // window carries its caption. A host that shows no titles answers it as report().
+  virtual Button reportTitled(int kind, const std::string& text, const std::string& title) {
+    (void)title;
+    return report(kind, text);
+  }
   // Status text for the main window's second status panel.
   virtual void status(const std::string& text) = 0;
   // The load gauge: created with a maximum, stepped, given a new maximum, removed.
@@ -45,6 +52,27 @@ class SilentHost : public Host {
  public:
   Button report(int kind, const std::string& text) override;
   void status(const std::string&) override {}
+};
+
+// Hands everything on to another host, its reports under one title: an operation that asks
+// on behalf of a window (deleting a word group) is given this host, titled with the window's
+// caption. `inner` must outlive it.
+class TitledHost : public Host {
+ public:
+  TitledHost(Host& inner, std::string title) : m_inner(inner), m_title(std::move(title)) {}
+  Button report(int kind, const std::string& text) override { return m_inner.reportTitled(kind, text, m_title); }
+  Button reportTitled(int kind, const std::string& text, const std::string& title) override {
+    return m_inner.reportTitled(kind, text, title);
+  }
+  void status(const std::string& text) override { m_inner.status(text); }
+  void gaugeStart(int maximum) override { m_inner.gaugeStart(maximum); }
+  void gaugeSetMaximum(int maximum) override { m_inner.gaugeSetMaximum(maximum); }
+  void gaugeStep() override { m_inner.gaugeStep(); }
+  void gaugeEnd() override { m_inner.gaugeEnd(); }
+
+ private:
+  Host& m_inner;
+  std::string m_title;
 };
 
 inline constexpr const char* kProductName = "Kestrane 3.+";

@@ -63,8 +63,9 @@ MainFixture::MainFixture() {
   auto scripted = std::make_unique<ScriptedPrompts>();
   prompts = scripted.get();
   main->setPrompts(std::move(scripted));
-  main->host().setResponder([this](int kind, const std::string& text) {
+  main->host().setResponder([this](int kind, const std::string& text, const std::string& title) {
     reports << QString::fromStdString(text);
+    titles << QString::fromStdString(title);
     if (!answers.empty()) {
       Button b = answers.front();
       answers.pop_front();

@@ -54,6 +54,7 @@ struct MainFixture {
   std::unique_ptr<TWndMain> main;
   ScriptedPrompts* prompts;
   QStringList reports;              // every message box text, in order
+  QStringList titles;               // the title of each of them
   std::deque<Button> answers;       // answers to give (Ok / Yes first button once they run out)
 };
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -21,6 +22,7 @@
 #include "core/archive/standalone.h"
 #include "core/textvocab/words_layout.h"
 #include "editor_test_support.h"
+#include "modal_test_support.h"
 
 namespace kestrane::apptest {
 
@@ -221,10 +223,42 @@ class VocabEditorTest : public QObject {
     w.f.answers = {Button::No};
     e->btnDeleteGroup->click();
     QCOMPARE(w.f.reports.last(), QString("Are you sure you want to delete group 1?"));
+    // The group question carries the window's caption as its title; the word question does not.
+    QCOMPARE(w.f.titles.last(), QString("Vocab Editor - vocab.000"));
+    QCOMPARE(w.f.titles.first(), QString("Kestrane 3.+ Message"));
     QCOMPARE(Column(e->lvGroups, 0), QStringList({"1", "2"}));
     e->btnDeleteGroup->click();  // Yes
     QCOMPARE(Column(e->lvGroups, 0), QStringList({"2"}));
     QVERIFY(!e->vocabulary().hasWords(1));
+  }
+
+  void deleteGroupAsksInABoxTitledWithTheCaption_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("Yes deletes") << int(QMessageBox::Yes) << QStringList({"2"});
+    QTest::newRow("No keeps") << int(QMessageBox::No) << QStringList({"1", "2"});
+  }
+  void deleteGroupAsksInABoxTitledWithTheCaption() {
+    QFETCH(int, answer);
+    QFETCH(QStringList, groups);
+    VocabWindow w({{1, 0x010, "door"}, {2, 0x010, "key"}});
+    w.f.main->host().setResponder({});  // the real message box
+    QString title, text;
+    OnNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (!box) {
+        modal->close();
+        return;
+      }
+      title = box->windowTitle();
+      text = box->text();
+      box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    w.editor->selectGroup(1);
+    w.editor->btnDeleteGroup->click();
+    QCOMPARE(title, QString("Vocab Editor - vocab.000"));
+    QCOMPARE(text, QString("Are you sure you want to delete group 1?"));
+    QCOMPARE(Column(w.editor->lvGroups, 0), groups);
   }
 
   void findWordAndGoto() {

@@ -25,10 +25,12 @@ void GuiHost::attach(QWidget* parent, QStatusBar* statusBar) {
   statusBar->addWidget(m_textPanel, 1);
 }
 
-Button GuiHost::report(int kind, const std::string& text) {
-  if (m_responder) return m_responder(kind, text);
+Button GuiHost::report(int kind, const std::string& text) { return reportTitled(kind, text, MessageTitle(kind)); }
+
+Button GuiHost::reportTitled(int kind, const std::string& text, const std::string& title) {
+  if (m_responder) return m_responder(kind, text, title);
   QMessageBox box(m_parent);
-  box.setWindowTitle(QString::fromStdString(MessageTitle(kind)));
+  box.setWindowTitle(QString::fromStdString(title));
   box.setText(QString::fromStdString(text));
   switch (LevelOf(kind)) {
     case MessageLevel::Error: box.setIcon(QMessageBox::Critical); break;

@@ -11,13 +11,13 @@
 
 #include "core/host.h"
 
-
 namespace kestrane {
 
 class GuiHost : public Host {
  public:
-  // Answers a report instead of a message box; tests install one to record and answer.
-  using Responder = std::function<Button(int kind, const std::string& text)>;
+  // Answers a report instead of a message box; tests install one to record and answer. It
+  // is given the title the message box would carry.
+  using Responder = std::function<Button(int kind, const std::string& text, const std::string& title)>;
 
   // Binds the host to the status bar it writes and the window its message boxes belong to.
   void attach(QWidget* parent, QStatusBar* statusBar);
@@ -25,6 +25,8 @@ class GuiHost : public Host {
 
   // Shows a message box with the kind's title and buttons; returns the button pressed.
   Button report(int kind, const std::string& text) override;
+  // The same message box under `title`.
+  Button reportTitled(int kind, const std::string& text, const std::string& title) override;
   // Writes `text` into status panel 1.
   void status(const std::string& text) override;
   void gaugeStart(int maximum) override;

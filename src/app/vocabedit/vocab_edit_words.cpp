@@ -60,7 +60,9 @@ void TWndVocabEdit::DeleteGroup1Click() {
   const int group = currentGroup();
   if (group < 0) return;
   State before = state();
-  if (!m_vocab->deleteGroup(group, host())) return;
+  // The question is titled with the window's caption.
+  TitledHost asking(host(), windowTitle().toStdString());
+  if (!m_vocab->deleteGroup(group, asking)) return;
   fillList(0);
   pushEdit("Delete Group", std::move(before));
 }
