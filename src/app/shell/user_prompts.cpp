@@ -6,6 +6,17 @@
 
 namespace kestrane {
 
+namespace {
+
+// Runs a file dialog made on a QtFilter: the dialog lists only the filter's descriptions, the
+// patterns behind them stay out of sight.
+QStringList RunFileDialog(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+}  // namespace
+
 QString UserPrompts::chooseFolder(QWidget* parent, const QString& title, const QString& prompt, const QString& start,
                                   bool mapCheck) {
   TDlgDirectory dialog(parent, title, prompt, start, mapCheck);
@@ -14,9 +25,9 @@ QString UserPrompts::chooseFolder(QWidget* parent, const QString& title, const Q
 
 QStringList UserPrompts::chooseOpenFiles(QWidget* parent, const QString& title, const QString& folder,
                                          const QString& filter, bool multiple) {
-  if (multiple) return QFileDialog::getOpenFileNames(parent, title, folder, QtFilter(filter));
-  const QString file = QFileDialog::getOpenFileName(parent, title, folder, QtFilter(filter));
-  return file.isEmpty() ? QStringList() : QStringList{file};
+  QFileDialog dialog(parent, title, folder, QtFilter(filter));
+  dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  return RunFileDialog(dialog);
 }
 
 QString UserPrompts::chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
@@ -24,21 +35,42 @@ QString UserPrompts::chooseSaveFile(QWidget* parent, const QString& title, const
   QFileDialog dialog(parent, title, suggested, QtFilter(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(defaultSuffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  return RunFileDialog(dialog).value(0);
 }
 
 int UserPrompts::runModal(QDialog& dialog) { return dialog.exec(); }
 
+QString CaseFreePattern(const QString& pattern) {
+  QString out;
+  bool inSet = false;  // inside a [...] set the pattern already names its characters
+  for (const QChar c : pattern) {
+    if (!inSet && c.isLetter() && c.toLower() != c.toUpper()) {
+      out += '[';
+      out += c.toLower();
+      out += c.toUpper();
+      out += ']';
+      continue;
+    }
+    if (c == '[') inSet = true;
+    if (c == ']') inSet = false;
+    out += c;
+  }
+  return out;
+}
+
 QString QtFilter(const QString& pipeFilter) {
-  // "Description|pattern;pattern|Description|pattern": Qt wants "Description (pattern pattern)".
+  // "Description|pattern;pattern|Description|pattern": Qt wants "Description (pattern pattern)",
+  // and reads the patterns from the last parentheses. The description keeps its own words; one
+  // without parentheses shows the patterns as given.
   const QStringList parts = pipeFilter.split('|');
   QStringList out;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+    QStringList caseFree;
+    for (const QString& pattern : patterns) caseFree << CaseFreePattern(pattern.trimmed());
     QString description = parts[i];
-    const qsizetype paren = description.indexOf(" (");
-    if (paren >= 0) description.truncate(paren);
-    out << QStringLiteral("%1 (%2)").arg(description, QString(parts[i + 1]).replace(';', ' '));
+    if (!description.contains('(')) description += " (" + patterns.join(' ') + ")";
+    out << description + " (" + caseFree.join(' ') + ")";
   }
   return out.join(";;");
 }

@@ -27,6 +27,14 @@ class UserPrompts {
 };
 
 // Turns a filter of the form "Programs (*.exe, *.com)|*.exe;*.com|..." into Qt's ";;" form.
+// Each pattern matches without regard to case (game files ship as TEXT.003 or text.003), and
+// the description the user reads stays as given: "Programs (*.exe, *.com) ([eE][xX][eE] ...)",
+// shown by the dialogs as "Programs (*.exe, *.com)".
 QString QtFilter(const QString& pipeFilter);
+
+// A wildcard pattern that matches regardless of case: each letter outside a [...] set becomes
+// the set of its two cases ("text.*" gives "[tT][eE][xX][tT].*"). Qt's own dialog and the
+// GTK one both read such sets.
+QString CaseFreePattern(const QString& pattern);
 
 }  // namespace kestrane
