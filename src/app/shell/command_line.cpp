@@ -10,9 +10,10 @@ namespace kestrane {
 
 namespace {
 
-// Editors exist for views, pictures, texts, fonts and cursors given as files.
+// The kinds whose editors take a stand-alone file: views, pictures, texts, vocabularies,
+// fonts and cursors.
 bool OpensAsFile(int type) {
-  return type == RtView || type == RtPic || type == RtText || type == RtFont || type == RtCursor;
+  return type == RtView || type == RtPic || type == RtText || type == RtVocab || type == RtFont || type == RtCursor;
 }
 
 }  // namespace

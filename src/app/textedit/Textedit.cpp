@@ -1,18 +1,15 @@
 // TWndTextEdit: the form, the list of entries and the selection.
 #include "app/textedit/Textedit.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <tuple>
 
 #include "app/shell/Main.h"
 #include "app/textedit/editor_chrome.h"
@@ -27,25 +24,15 @@ constexpr const char* kCaption = "Text Editor";
 QString OneLine(const std::string& text) { return BytesText(text).replace('\n', QStringLiteral("\\n")); }
 }  // namespace
 
-TWndTextEdit::TWndTextEdit(const EditorContext& context) : ModelEditorWindow(context, kCaption) {
+TWndTextEdit::TWndTextEdit(const EditorContext& context)
+    : ModelEditorWindow(context, {kCaption, kTextFilter, "New text created successfully."}) {
   setObjectName("WndTextEdit");
   buildActions();
-  buildMenus();
-  buildLayout();
+  QWidget* body = buildBody();
+  tbText = buildChrome("tbText", {WriteScriptHeader1}, {{Add1, Delete1}, {MoveUp1, MoveDown1}, {AsMessageBox1, Copy1}},
+                       {{Add1, Delete1, MoveUp1, MoveDown1}, {AsMessageBox1, Copy1, WriteScriptHeader1}}, body);
   m_undo.setUndoLimit(200);
-
-  const EditorRecord* r = context.record;
-  if (r->bound()) {
-    setTarget(true);
-    m_named = context.entry != nullptr;
-  } else if (!r->fileName.isEmpty()) {
-    setTarget(false);
-    m_named = true;
-    m_lastOpened = r->fileName;
-  } else {
-    setTarget(m_main.hasGame());
-  }
-  SaveToGame1->setVisible(m_main.hasGame());
+  if (!context.record->bound()) m_lastOpened = context.record->fileName;
   replaceEntries(context.data ? TextEntries::FromBody(*context.data) : TextEntries());
   refreshCaption();
   resize(560, 420);
@@ -53,76 +40,26 @@ TWndTextEdit::TWndTextEdit(const EditorContext& context) : ModelEditorWindow(con
 
 void TWndTextEdit::buildActions() {
   const QStyle* s = style();
-  buildFileCommands();
-  WriteScriptHeader1 =
-      AddWindowCommand(this, "WriteScriptHeader1", "Write Script &Header", {}, "Write script header");
-  WriteScriptHeader1->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
-  Add1 = AddWindowCommand(this, "Add1", "&Add", QKeySequence(Qt::CTRL | Qt::Key_A), "Add Entry");
-  Add1->setIcon(s->standardIcon(QStyle::SP_FileDialogNewFolder));
-  Delete1 = AddWindowCommand(this, "Delete1", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_D), "Delete Entry");
-  Delete1->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
-  MoveUp1 = AddWindowCommand(this, "MoveUp1", "Move &Up", {}, "Move Entry Up");
-  MoveUp1->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
-  MoveDown1 = AddWindowCommand(this, "MoveDown1", "Move &Down", {}, "Move Entry Down");
-  MoveDown1->setIcon(s->standardIcon(QStyle::SP_ArrowDown));
-  AsMessageBox1 = AddWindowCommand(this, "AsMessageBox1", "As &Message Box", {}, "View as Message Box");
-  AsMessageBox1->setIcon(s->standardIcon(QStyle::SP_MessageBoxInformation));
-  Copy1 = AddWindowCommand(this, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Cope selected text");
-  Copy1->setIcon(QIcon::fromTheme("edit-copy", s->standardIcon(QStyle::SP_FileLinkIcon)));
-
-  connect(New1, &QAction::triggered, this, &TWndTextEdit::New1Click);
-  connect(Open1, &QAction::triggered, this, &TWndTextEdit::Open1Click);
-  connect(Save1, &QAction::triggered, this, &TWndTextEdit::Save1Click);
-  connect(SaveAs1, &QAction::triggered, this, &TWndTextEdit::SaveAs1Click);
-  connect(SaveToGame1, &QAction::triggered, this, &TWndTextEdit::SaveToGame1Click);
-  connect(WriteScriptHeader1, &QAction::triggered, this, &TWndTextEdit::WriteScriptHeader1Click);
-  connect(Exit1, &QAction::triggered, this, &TWndTextEdit::Exit1Click);
-  connect(Add1, &QAction::triggered, this, &TWndTextEdit::Add1Click);
-  connect(Delete1, &QAction::triggered, this, &TWndTextEdit::Delete1Click);
-  connect(MoveUp1, &QAction::triggered, this, &TWndTextEdit::MoveUp1Click);
-  connect(MoveDown1, &QAction::triggered, this, &TWndTextEdit::MoveDown1Click);
-  connect(AsMessageBox1, &QAction::triggered, this, &TWndTextEdit::AsMessageBox1Click);
-  connect(Copy1, &QAction::triggered, this, &TWndTextEdit::Copy1Click);
+  WriteScriptHeader1 = AddWindowCommand(this, "WriteScriptHeader1", "Write Script &Header",
+                                        &TWndTextEdit::WriteScriptHeader1Click,
+                                        s->standardIcon(QStyle::SP_FileDialogDetailedView), {}, "Write script header");
+  Add1 = AddWindowCommand(this, "Add1", "&Add", &TWndTextEdit::Add1Click, s->standardIcon(QStyle::SP_FileDialogNewFolder),
+                          QKeySequence(Qt::CTRL | Qt::Key_A), "Add Entry");
+  Delete1 = AddWindowCommand(this, "Delete1", "&Delete", &TWndTextEdit::Delete1Click,
+                             s->standardIcon(QStyle::SP_TrashIcon), QKeySequence(Qt::CTRL | Qt::Key_D), "Delete Entry");
+  MoveUp1 = AddWindowCommand(this, "MoveUp1", "Move &Up", &TWndTextEdit::MoveUp1Click,
+                             s->standardIcon(QStyle::SP_ArrowUp), {}, "Move Entry Up");
+  MoveDown1 = AddWindowCommand(this, "MoveDown1", "Move &Down", &TWndTextEdit::MoveDown1Click,
+                               s->standardIcon(QStyle::SP_ArrowDown), {}, "Move Entry Down");
+  AsMessageBox1 = AddWindowCommand(this, "AsMessageBox1", "As &Message Box", &TWndTextEdit::AsMessageBox1Click,
+                                   s->standardIcon(QStyle::SP_MessageBoxInformation), {}, "View as Message Box");
+  Copy1 = AddWindowCommand(this, "Copy1", "&Copy", &TWndTextEdit::Copy1Click, CopyIcon(*s),
+                           QKeySequence(Qt::CTRL | Qt::Key_C), "Cope selected text");
 }
 
-void TWndTextEdit::buildMenus() {
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName("MainMenu");
-  QMenu* file = MainMenu->addMenu("&File");
-  file->addActions({New1, Open1, Save1, SaveAs1, SaveToGame1});
-  file->addSeparator();
-  file->addAction(WriteScriptHeader1);
-  file->addSeparator();
-  file->addAction(Exit1);
-  QMenu* edit = MainMenu->addMenu("&Edit");
-  edit->addActions({Undo1, Redo1});
-  edit->addSeparator();
-  edit->addActions({Add1, Delete1});
-  edit->addSeparator();
-  edit->addActions({MoveUp1, MoveDown1});
-  edit->addSeparator();
-  edit->addActions({AsMessageBox1, Copy1});
-
-  tbText = new QToolBar(this);
-  tbText->setObjectName("tbText");
-  tbText->setIconSize(QSize(16, 16));
-  tbText->addActions({New1, Open1, Save1});
-  tbText->addSeparator();
-  tbText->addActions({Add1, Delete1, MoveUp1, MoveDown1});
-  tbText->addSeparator();
-  tbText->addActions({AsMessageBox1, Copy1, WriteScriptHeader1});
-}
-
-void TWndTextEdit::buildLayout() {
-  lvText = new QTreeWidget(this);
-  lvText->setObjectName("lvText");
-  lvText->setHeaderLabels({"Index", "Name", "String"});
-  lvText->setRootIsDecorated(false);
-  lvText->setUniformRowHeights(true);
-  lvText->setSelectionMode(QAbstractItemView::SingleSelection);
-  lvText->setContextMenuPolicy(Qt::ActionsContextMenu);
-  lvText->addActions({Add1, Delete1, MoveUp1, MoveDown1, AsMessageBox1, Copy1});
-  lvText->header()->setStretchLastSection(true);
+QWidget* TWndTextEdit::buildBody() {
+  lvText = MakeEditorList(this, "lvText", {"Index", "Name", "String"},
+                          {Add1, Delete1, MoveUp1, MoveDown1, AsMessageBox1, Copy1});
   lvText->setColumnWidth(0, 50);
   lvText->setColumnWidth(1, 120);
   connect(lvText, &QTreeWidget::itemSelectionChanged, this, &TWndTextEdit::selectionChanged);
@@ -155,13 +92,7 @@ void TWndTextEdit::buildLayout() {
   splitter->addWidget(editPanel);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(2, 0, 2, 2);
-  layout->setSpacing(2);
-  layout->setMenuBar(MainMenu);
-  layout->addWidget(tbText);
-  layout->addWidget(splitter, 1);
+  return splitter;
 }
 
 bool TWndTextEdit::eventFilter(QObject* watched, QEvent* event) {

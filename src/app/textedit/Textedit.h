@@ -6,16 +6,12 @@
 #include "app/textedit/model_editor.h"
 #include "core/textvocab/text_entries.h"
 
-class QAction;
 class QLineEdit;
-class QMenuBar;
 class QPlainTextEdit;
 class QToolBar;
 class QTreeWidget;
 
 namespace kestrane {
-
-class GuiHost;
 
 inline constexpr const char* kTextFilter = "SCI Text Resource (text.*)|text.*|All Files (*.*)|*.*";
 inline constexpr const char* kScriptHeaderFilter = "SCI Script Header (*.sh)|*.sh|All Files (*.*)|*.*";
@@ -30,14 +26,10 @@ class TWndTextEdit : public ModelEditorWindow {
   // The close protocol's save: Save; true when nothing is left unsaved.
   bool saveEditor() override;
 
-  // ---- the menu and tool bar commands
-  void New1Click();
-  void Open1Click();
+  // ---- the menu and tool bar commands (New, Open, Save To Game and Exit are the base's)
   bool Save1Click() override;
-  bool SaveAs1Click();
-  bool SaveToGame1Click();
+  bool SaveAs1Click() override;
   void WriteScriptHeader1Click();
-  void Exit1Click();
   void Add1Click();
   void Delete1Click();
   void MoveUp1Click();
@@ -52,7 +44,6 @@ class TWndTextEdit : public ModelEditorWindow {
   void selectRow(int row);
 
   // Controls named as the form names them.
-  QMenuBar* MainMenu;
   QToolBar* tbText;
   QTreeWidget* lvText;
   QLineEdit* edName;
@@ -71,9 +62,11 @@ class TWndTextEdit : public ModelEditorWindow {
     int row = -1;
   };
 
+  void clearModel() override;
+  bool loadFile(const QString& path, const Bytes& bytes) override;
   void buildActions();
-  void buildMenus();
-  void buildLayout();
+  // The list and the edits, split top to bottom.
+  QWidget* buildBody();
   // Rebuilds the rows from the entries (numbered 0, 1, 2 ...) and selects `row`.
   void fillList(int row);
   // Shows entry `row`'s name and text in its row.

@@ -1,11 +1,11 @@
 #include "app/textedit/editor_chrome.h"
 
-#include <QMdiSubWindow>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
 #include <QWidget>
 
-#include "app/shell/Main.h"
-#include "core/archive/game.h"
-#include "core/archive/resource_types.h"
 #include "core/archive/safe_file.h"
 
 namespace kestrane {
@@ -19,6 +19,31 @@ QAction* AddWindowCommand(QWidget* window, const char* objectName, const QString
   if (!hint.isEmpty()) action->setToolTip(hint);
   window->addAction(action);
   return action;
+}
+
+QIcon CopyIcon(const QStyle& style) {
+  return QIcon::fromTheme("edit-copy", style.standardIcon(QStyle::SP_FileLinkIcon));
+}
+
+QTreeWidget* MakeEditorList(QWidget* parent, const char* objectName, const QStringList& headers,
+                            const QList<QAction*>& actions) {
+  auto* list = new QTreeWidget(parent);
+  list->setObjectName(objectName);
+  list->setHeaderLabels(headers);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setContextMenuPolicy(Qt::ActionsContextMenu);
+  list->addActions(actions);
+  list->header()->setStretchLastSection(true);
+  return list;
+}
+
+QPushButton* MakeCommandButton(QWidget* parent, const char* objectName, const QString& caption, QAction* action) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+  return button;
 }
 
 std::pair<QAction*, QAction*> AddUndoCommands(EditorWindow* window, QUndoStack& stack) {
@@ -35,57 +60,12 @@ std::pair<QAction*, QAction*> AddUndoCommands(EditorWindow* window, QUndoStack& 
   return {undo, redo};
 }
 
-void ShowEditorCaption(TWndMain& main, EditorRecord* record, const QString& prefix, bool named) {
-  if (!record || !record->window) return;
-  if (named)
-    main.SetEditorCaption(record, prefix);
-  else
-    record->window->setWindowTitle(prefix + " - New");
-}
-
-void SetModified(EditorRecord* record, bool modified) {
+void SetFlag(EditorRecord* record, uint16_t flag, bool on) {
   if (!record) return;
-  if (modified)
-    record->flags |= EditorFlag::Modified;
+  if (on)
+    record->flags |= flag;
   else
-    record->flags &= uint16_t(~EditorFlag::Modified);
-}
-
-void SetBound(EditorRecord* record, bool bound) {
-  if (bound)
-    record->flags |= EditorFlag::Bound;
-  else
-    record->flags &= uint16_t(~EditorFlag::Bound);
-}
-
-void TakeIdentity(EditorRecord* record, const ResourceEntry& entry) {
-  record->type = entry.type;
-  record->volume = entry.volume;
-  record->number = entry.number;
-  record->size = int(entry.unpackedSize);
-}
-
-void CloseEditorWindow(EditorRecord* record) {
-  if (record && record->subWindow) record->subWindow->close();
-}
-
-std::optional<Bytes> ReadChosenFile(const QString& path, Host& host) {
-  std::optional<Bytes> bytes = ReadWholeFile(path.toStdString());
-  if (!bytes) host.report(MessageKind::Error, ("Unable to open file " + path + "!").toStdString());
-  return bytes;
-}
-
-bool MaySwapModel(TWndMain& main, const EditorRecord* record, const std::function<bool()>& save) {
-  if (!record || !record->modified()) return true;
-  const std::string what = record->bound() ? ResourceName(record->type, record->number)
-                         : record->fileName.isEmpty() ? std::string("the new file")
-                                                      : record->fileName.toStdString();
-  switch (main.host().report(MessageKind::Message | MessageKind::YesNoCancel,
-                             "Would you like to save your changes made to " + what + "?")) {
-    case Button::Yes: return save() && !record->modified();
-    case Button::No: return true;
-    default: return false;
-  }
+    record->flags &= uint16_t(~flag);
 }
 
 bool WriteWholeFile(const QString& path, ByteSpan bytes, Host& host) {

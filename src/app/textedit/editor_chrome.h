@@ -1,54 +1,61 @@
 #pragma once
 // Pieces the text and vocabulary editor windows share: commands that belong to one window,
-// the window caption, the undo step that swaps snapshots of a small model, and writing a
+// the undo commands and the undo step that swaps snapshots of a small model, and writing a
 // stand-alone file.
 #include <QAction>
+#include <QIcon>
 #include <QKeySequence>
 #include <QString>
+#include <QStringList>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <functional>
-#include <optional>
 #include <utility>
 
 #include "app/shell/editor_registry.h"
 #include "core/bytes.h"
 #include "core/host.h"
 
-namespace kestrane {
+class QPushButton;
+class QStyle;
+class QTreeWidget;
 
-class TWndMain;
+namespace kestrane {
 
 // A command of an MDI child window: its shortcut only works while the focus is inside that
 // window, so two open editors never compete for Ctrl+S. `hint` is the tool button's tip.
 QAction* AddWindowCommand(QWidget* window, const char* objectName, const QString& text,
                           const QKeySequence& shortcut = {}, const QString& hint = {});
 
+// The same command, run by the window's `handler` and shown with `icon`.
+template <class Window, class Result>
+QAction* AddWindowCommand(Window* window, const char* objectName, const QString& text, Result (Window::*handler)(),
+                          const QIcon& icon = {}, const QKeySequence& shortcut = {}, const QString& hint = {}) {
+  QAction* action = AddWindowCommand(window, objectName, text, shortcut, hint);
+  action->setIcon(icon);
+  QObject::connect(action, &QAction::triggered, window, handler);
+  return action;
+}
+
+// The Copy command's icon: the desktop theme's, else one of the style's.
+QIcon CopyIcon(const QStyle& style);
+
+// The list of an editor window: one row a line, single selection, the column captions
+// `headers`, the last column stretched, and `actions` in its pop-up menu.
+QTreeWidget* MakeEditorList(QWidget* parent, const char* objectName, const QStringList& headers,
+                            const QList<QAction*>& actions);
+
+// A push button that runs `action` (the form's buttons beside its lists).
+QPushButton* MakeCommandButton(QWidget* parent, const char* objectName, const QString& caption, QAction* action);
+
 // The Undo and Redo commands of an editor window, enabled while its stack can undo or redo.
 // The window's modified bit follows the stack: set after an edit, cleared when undo or redo
 // comes back to the state last saved.
 std::pair<QAction*, QAction*> AddUndoCommands(EditorWindow* window, QUndoStack& stack);
 
-// The caption rule of the registry; a window that edits neither a saved resource nor a named
-// file reads prefix + " - New".
-void ShowEditorCaption(TWndMain& main, EditorRecord* record, const QString& prefix, bool named);
-
-// Sets or clears the record's modified bit.
-void SetModified(EditorRecord* record, bool modified);
-// Sets or clears the record's bound bit: whether saving writes into the game.
-void SetBound(EditorRecord* record, bool bound);
-// After a save into the game: the record takes the new entry's identity.
-void TakeIdentity(EditorRecord* record, const ResourceEntry& entry);
-// Closes the editor's window (the registry asks about unsaved changes).
-void CloseEditorWindow(EditorRecord* record);
-
-// Reads a whole file the user chose; "Unable to open file %s!" when it cannot be read.
-std::optional<Bytes> ReadChosenFile(const QString& path, Host& host);
-
-// Before New or Open replaces a modified model: asks the close prompt's question ("Would you
-// like to save your changes made to ...?"). Yes runs `save`; true when the model may be
-// replaced (saved, or No), false on Cancel or a failed save.
-bool MaySwapModel(TWndMain& main, const EditorRecord* record, const std::function<bool()>& save);
+// Sets or clears a flag bit of the record (none without a record).
+void SetFlag(EditorRecord* record, uint16_t flag, bool on);
+inline void SetModified(EditorRecord* record, bool modified) { SetFlag(record, EditorFlag::Modified, modified); }
 
 // Writes a whole file through the crash-safe writer: a failure is reported by the writer and
 // leaves any old file as it was.

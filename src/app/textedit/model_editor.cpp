@@ -1,62 +1,191 @@
 #include "app/textedit/model_editor.h"
 
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <tuple>
 
+#include "app/explorer/Explorer.h"
 #include "app/shell/Main.h"
 #include "app/shell/user_prompts.h"
 #include "app/textedit/editor_chrome.h"
+#include "core/archive/game.h"
+#include "core/archive/resource_types.h"
 
 namespace kestrane {
 
-ModelEditorWindow::ModelEditorWindow(const EditorContext& context, const QString& caption)
-    : m_main(*context.main), m_caption(caption) {
+namespace {
+
+// Adds the groups to a menu or tool bar, a separator before each.
+template <class Bar>
+void AddGroups(Bar* bar, const QList<QList<QAction*>>& groups) {
+  for (const QList<QAction*>& group : groups) {
+    bar->addSeparator();
+    bar->addActions(group);
+  }
+}
+
+}  // namespace
+
+ModelEditorWindow::ModelEditorWindow(const EditorContext& context, const ModelEditorKind& kind)
+    : m_main(*context.main), m_kind(kind) {
   setRecord(context.record);
   // The registry links the window after construction; the caption rule needs it now.
   context.record->window = this;
-}
 
-void ModelEditorWindow::buildFileCommands() {
   const QStyle* s = style();
-  New1 = AddWindowCommand(this, "New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), "New");
-  New1->setIcon(s->standardIcon(QStyle::SP_FileIcon));
-  Open1 = AddWindowCommand(this, "Open1", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), "Open");
-  Open1->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-  Save1 = AddWindowCommand(this, "Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "Save");
-  Save1->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-  SaveAs1 = AddWindowCommand(this, "SaveAs1", "Save &As");
-  SaveToGame1 = AddWindowCommand(this, "SaveToGame1", "Save To &Game");
-  Exit1 = AddWindowCommand(this, "Exit1", "E&xit");
+  New1 = AddWindowCommand(this, "New1", "&New", &ModelEditorWindow::New1Click, s->standardIcon(QStyle::SP_FileIcon),
+                          QKeySequence(Qt::CTRL | Qt::Key_N), "New");
+  Open1 = AddWindowCommand(this, "Open1", "&Open", &ModelEditorWindow::Open1Click,
+                           s->standardIcon(QStyle::SP_DialogOpenButton), QKeySequence(Qt::CTRL | Qt::Key_O), "Open");
+  Save1 = AddWindowCommand(this, "Save1", "&Save", &ModelEditorWindow::Save1Click,
+                           s->standardIcon(QStyle::SP_DialogSaveButton), QKeySequence(Qt::CTRL | Qt::Key_S), "Save");
+  SaveAs1 = AddWindowCommand(this, "SaveAs1", "Save &As", &ModelEditorWindow::SaveAs1Click);
+  SaveToGame1 = AddWindowCommand(this, "SaveToGame1", "Save To &Game", &ModelEditorWindow::SaveToGame1Click);
+  Exit1 = AddWindowCommand(this, "Exit1", "E&xit", &ModelEditorWindow::Exit1Click);
   std::tie(Undo1, Redo1) = AddUndoCommands(this, m_undo);
+
+  const EditorRecord* r = context.record;
+  if (r->bound()) {
+    setTarget(true);
+    m_named = context.entry != nullptr;
+  } else if (!r->fileName.isEmpty()) {
+    setTarget(false);
+    m_named = true;
+  } else {
+    setTarget(m_main.hasGame());
+  }
+  SaveToGame1->setVisible(m_main.hasGame());
 }
 
-void ModelEditorWindow::setTarget(bool toGame) {
-  m_toGame = toGame;
-  SetBound(record(), toGame);
+QToolBar* ModelEditorWindow::buildChrome(const char* toolBarName, const QList<QAction*>& fileExtras,
+                                         const QList<QList<QAction*>>& editGroups,
+                                         const QList<QList<QAction*>>& toolGroups, QWidget* body) {
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName("MainMenu");
+  QMenu* file = MainMenu->addMenu("&File");
+  file->addActions({New1, Open1, Save1, SaveAs1, SaveToGame1});
+  AddGroups(file, {fileExtras, {Exit1}});
+  QMenu* edit = MainMenu->addMenu("&Edit");
+  edit->addActions({Undo1, Redo1});
+  AddGroups(edit, editGroups);
+
+  auto* tools = new QToolBar(this);
+  tools->setObjectName(toolBarName);
+  tools->setIconSize(QSize(16, 16));
+  tools->addActions({New1, Open1, Save1});
+  AddGroups(tools, toolGroups);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 0, 2, 2);
+  layout->setSpacing(2);
+  layout->setMenuBar(MainMenu);
+  layout->addWidget(tools);
+  layout->addWidget(body, 1);
+  return tools;
 }
 
-void ModelEditorWindow::refreshCaption() { ShowEditorCaption(m_main, record(), m_caption, m_named); }
-
-GuiHost& ModelEditorWindow::host() const { return m_main.host(); }
+bool ModelEditorWindow::saveEditor() {
+  Save1Click();
+  return !record()->modified();
+}
 
 bool ModelEditorWindow::mayReplaceModel() {
-  return MaySwapModel(m_main, record(), [this] { return Save1Click(); });
+  const EditorRecord* r = record();
+  if (!r || !r->modified()) return true;
+  const std::string what = r->bound()               ? ResourceName(r->type, r->number)
+                           : r->fileName.isEmpty() ? std::string("the new file")
+                                                   : r->fileName.toStdString();
+  switch (host().report(MessageKind::Message | MessageKind::YesNoCancel,
+                        "Would you like to save your changes made to " + what + "?")) {
+    case Button::Yes: return Save1Click() && !r->modified();
+    case Button::No: return true;
+    default: return false;
+  }
 }
 
-std::optional<std::pair<QString, Bytes>> ModelEditorWindow::chooseFileToOpen(const char* filter) {
+void ModelEditorWindow::New1Click() {
+  if (!mayReplaceModel()) return;
+  record()->fileName.clear();
+  clearModel();
+  refreshCaption();
+  host().status(m_kind.newStatus);
+}
+
+void ModelEditorWindow::Open1Click() {
+  if (!mayReplaceModel()) return;
   const QString folder = m_main.hasGame() ? QString::fromStdString(m_main.game().GamePath()) : QString();
-  const QStringList chosen = m_main.prompts().chooseOpenFiles(this, "Open", folder, filter, false);
-  if (chosen.isEmpty()) return std::nullopt;
-  std::optional<Bytes> file = ReadChosenFile(chosen.front(), host());
-  if (!file) return std::nullopt;
-  return std::make_pair(chosen.front(), std::move(*file));
-}
-
-void ModelEditorWindow::fileOpened(const QString& path) {
+  const QStringList chosen = m_main.prompts().chooseOpenFiles(this, "Open", folder, m_kind.openFilter, false);
+  if (chosen.isEmpty()) return;
+  const QString path = chosen.front();
+  const std::optional<Bytes> bytes = ReadWholeFile(path.toStdString());
+  if (!bytes) {
+    host().report(MessageKind::Error, ("Unable to open file " + path + "!").toStdString());
+    return;
+  }
+  if (!loadFile(path, *bytes)) return;
   setTarget(false);
   record()->fileName = path;
   m_named = true;
   refreshCaption();
+}
+
+bool ModelEditorWindow::SaveToGame1Click() {
+  if (!m_main.hasGame()) return false;
+  setTarget(true);
+  return Save1Click();
+}
+
+void ModelEditorWindow::Exit1Click() {
+  if (record()->subWindow) record()->subWindow->close();
+}
+
+void ModelEditorWindow::setTarget(bool toGame) {
+  m_toGame = toGame;
+  SetFlag(record(), EditorFlag::Bound, toGame);
+}
+
+void ModelEditorWindow::forgetFile() {
+  record()->fileName.clear();
+  m_named = false;
+}
+
+void ModelEditorWindow::refreshCaption() {
+  // A window that edits neither a saved resource nor a named file reads "<caption> - New".
+  if (m_named)
+    m_main.SetEditorCaption(record(), m_kind.caption);
+  else
+    setWindowTitle(QString(m_kind.caption) + " - New");
+}
+
+GuiHost& ModelEditorWindow::host() const { return m_main.host(); }
+
+void ModelEditorWindow::saved() {
+  m_undo.setClean();
+  SetModified(record(), false);
+  m_named = true;
+  refreshCaption();
+}
+
+bool ModelEditorWindow::addToGame(const Bytes& body, int number) {
+  TWndExplorer* explorer = m_main.explorer();
+  const ResourceEntry* entry = explorer ? explorer->AddResourceData(record()->typeRow, body, number) : nullptr;
+  if (!entry) return false;
+  EditorRecord* r = record();
+  r->type = entry->type;
+  r->volume = entry->volume;
+  r->number = entry->number;
+  r->size = int(entry->unpackedSize);
+  return true;
+}
+
+QString ModelEditorWindow::saveAsProposal(bool offerResource, int number) const {
+  if (!record()->fileName.isEmpty() || !offerResource || !m_main.hasGame()) return record()->fileName;
+  return QDir(QString::fromStdString(m_main.game().GamePath()))
+      .filePath(QString::fromStdString(ResourceName(record()->typeRow, number)));
 }
 
 }  // namespace kestrane

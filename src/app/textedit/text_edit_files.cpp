@@ -1,13 +1,9 @@
-// TWndTextEdit: New, Open, Save, Save As, Save To Game, Write Script Header and Exit.
-#include <QDir>
+// TWndTextEdit: loading a text file, Save, Save As and Write Script Header.
 #include <QFileInfo>
 
-#include "app/explorer/Explorer.h"
 #include "app/shell/Main.h"
 #include "app/textedit/Textedit.h"
 #include "app/textedit/editor_chrome.h"
-#include "core/archive/game.h"
-#include "core/archive/resource_types.h"
 #include "core/textvocab/text_resource.h"
 
 namespace kestrane {
@@ -15,29 +11,18 @@ namespace kestrane {
 bool TWndTextEdit::saveEditor() {
   // Save writes nothing for an empty list; say why the window stays open.
   if (m_entries.empty()) host().status("Nothing to save: the text has no entries.");
-  Save1Click();
-  return !record()->modified();
+  return ModelEditorWindow::saveEditor();
 }
 
-void TWndTextEdit::New1Click() {
-  if (!mayReplaceModel()) return;
-  record()->fileName.clear();
-  replaceEntries({});
-  refreshCaption();
-  host().status("New text created successfully.");
-}
+void TWndTextEdit::clearModel() { replaceEntries({}); }
 
-void TWndTextEdit::Open1Click() {
-  if (!mayReplaceModel()) return;
-  const auto file = chooseFileToOpen(kTextFilter);
-  if (!file) return;
-  const auto& [path, bytes] = *file;
+bool TWndTextEdit::loadFile(const QString& path, const Bytes& bytes) {
   std::optional<std::vector<std::string>> messages =
       ParseTextFile(bytes, QFileInfo(path).fileName().toStdString(), host());
-  if (!messages) return;
+  if (!messages) return false;
   replaceEntries(TextEntries::FromMessages(std::move(*messages)));
   m_lastOpened = path;
-  fileOpened(path);
+  return true;
 }
 
 bool TWndTextEdit::Save1Click() {
@@ -45,37 +30,20 @@ bool TWndTextEdit::Save1Click() {
   if (!m_toGame && record()->fileName.isEmpty()) return SaveAs1Click();
   const std::optional<Bytes> body = m_entries.body(host());
   if (!body) return false;
-  if (m_toGame) {
-    TWndExplorer* explorer = m_main.explorer();
-    ResourceEntry* entry = explorer ? explorer->AddResourceData(RtText, *body, record()->number) : nullptr;
-    if (!entry) return false;
-    TakeIdentity(record(), *entry);
-  } else if (!WriteWholeFile(record()->fileName, TextFileBytes(*body), host())) {
-    return false;
-  }
-  m_undo.setClean();
-  SetModified(record(), false);
-  m_named = true;
+  const bool written = m_toGame ? addToGame(*body, record()->number)
+                                : WriteWholeFile(record()->fileName, TextFileBytes(*body), host());
+  if (!written) return false;
   host().status("Text saved.");
-  refreshCaption();
+  saved();
   return true;
 }
 
 bool TWndTextEdit::SaveAs1Click() {
-  QString proposal = record()->fileName;
-  if (proposal.isEmpty() && m_toGame)
-    proposal = QDir(QString::fromStdString(m_main.game().GamePath()))
-                   .filePath(QString::fromStdString(ResourceName(RtText, record()->number)));
-  const QString file = m_main.prompts().chooseSaveFile(this, "Save As", proposal, kTextFilter, {});
+  const QString file =
+      m_main.prompts().chooseSaveFile(this, "Save As", saveAsProposal(m_toGame, record()->number), kTextFilter, {});
   if (file.isEmpty()) return false;
   setTarget(false);
   record()->fileName = file;
-  return Save1Click();
-}
-
-bool TWndTextEdit::SaveToGame1Click() {
-  if (!m_main.hasGame()) return false;
-  setTarget(true);
   return Save1Click();
 }
 
@@ -87,7 +55,5 @@ void TWndTextEdit::WriteScriptHeader1Click() {
   const std::string header = m_entries.scriptHeader();
   WriteWholeFile(file, ByteSpan(reinterpret_cast<const uint8_t*>(header.data()), header.size()), host());
 }
-
-void TWndTextEdit::Exit1Click() { CloseEditorWindow(record()); }
 
 }  // namespace kestrane

@@ -2,9 +2,9 @@
 #include "app/vocabedit/Vocabedit.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -12,7 +12,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <tuple>
 
 #include "app/shell/Main.h"
 #include "app/textedit/editor_chrome.h"
@@ -41,109 +40,68 @@ class GroupRow : public QTreeWidgetItem {
   }
 };
 
+// The Add and Delete buttons under a list, kept to the left.
+QHBoxLayout* ButtonRow(QPushButton* add, QPushButton* remove) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(add);
+  row->addWidget(remove);
+  row->addStretch(1);
+  return row;
+}
+
 }  // namespace
 
-TWndVocabEdit::TWndVocabEdit(const EditorContext& context) : ModelEditorWindow(context, kCaption) {
+TWndVocabEdit::TWndVocabEdit(const EditorContext& context)
+    : ModelEditorWindow(context, {kCaption, kVocabOpenFilter, "New vocab created successfully."}) {
   setObjectName("WndVocabEdit");
   buildActions();
-  buildMenus();
-  buildLayout();
+  QWidget* body = buildBody();
+  tbVocab = buildChrome("tbVocab", {}, {{Copy1}}, {{Copy1, FindWord1}}, body);
+  MainMenu->addMenu("&Search")->addAction(FindWord1);
   m_undo.setUndoLimit(50);
 
-  setTarget(m_main.hasGame());
-  m_named = context.record->bound() && context.entry;
-  SaveToGame1->setVisible(m_main.hasGame());
   std::optional<LoadedWords> loaded;
   if (context.data) loaded = LoadWords(*context.data, host());
-  if (loaded)
+  if (loaded) {
     replaceVocabulary(loaded->vocabulary, loaded->layout);
-  else
+  } else {
     replaceVocabulary(Vocabulary(), WordsLayout::Sci0);
+    // Saving the empty vocabulary over the refused file would lose it.
+    if (context.data && !targetsGame()) forgetFile();
+  }
   refreshCaption();
   resize(720, 460);
 }
 
 void TWndVocabEdit::buildActions() {
   const QStyle* s = style();
-  buildFileCommands();
-  Copy1 = AddWindowCommand(this, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy");
-  Copy1->setIcon(QIcon::fromTheme("edit-copy", s->standardIcon(QStyle::SP_FileLinkIcon)));
-  FindWord1 = AddWindowCommand(this, "FindWord1", "&Find Word", QKeySequence(Qt::CTRL | Qt::Key_F), "Find Word");
-  FindWord1->setIcon(QIcon::fromTheme("edit-find", s->standardIcon(QStyle::SP_FileDialogContentsView)));
-  AddGroup1 = AddWindowCommand(this, "AddGroup1", "&Add Group");
-  DeleteGroup1 = AddWindowCommand(this, "DeleteGroup1", "&Delete Group");
-  AddWord1 = AddWindowCommand(this, "AddWord1", "&Add Word");
-  DeleteWord1 = AddWindowCommand(this, "DeleteWord1", "&Delete Word");
-
-  connect(New1, &QAction::triggered, this, &TWndVocabEdit::New1Click);
-  connect(Open1, &QAction::triggered, this, &TWndVocabEdit::Open1Click);
-  connect(Save1, &QAction::triggered, this, &TWndVocabEdit::Save1Click);
-  connect(SaveAs1, &QAction::triggered, this, &TWndVocabEdit::SaveAs1Click);
-  connect(SaveToGame1, &QAction::triggered, this, &TWndVocabEdit::SaveToGame1Click);
-  connect(Exit1, &QAction::triggered, this, &TWndVocabEdit::Exit1Click);
-  connect(Copy1, &QAction::triggered, this, &TWndVocabEdit::Copy1Click);
-  connect(FindWord1, &QAction::triggered, this, &TWndVocabEdit::FindWord1Click);
-  connect(AddGroup1, &QAction::triggered, this, &TWndVocabEdit::AddGroup1Click);
-  connect(DeleteGroup1, &QAction::triggered, this, &TWndVocabEdit::DeleteGroup1Click);
-  connect(AddWord1, &QAction::triggered, this, &TWndVocabEdit::AddWord1Click);
-  connect(DeleteWord1, &QAction::triggered, this, &TWndVocabEdit::DeleteWord1Click);
+  Copy1 = AddWindowCommand(this, "Copy1", "&Copy", &TWndVocabEdit::Copy1Click, CopyIcon(*s),
+                           QKeySequence(Qt::CTRL | Qt::Key_C), "Copy");
+  FindWord1 = AddWindowCommand(this, "FindWord1", "&Find Word", &TWndVocabEdit::FindWord1Click,
+                               QIcon::fromTheme("edit-find", s->standardIcon(QStyle::SP_FileDialogContentsView)),
+                               QKeySequence(Qt::CTRL | Qt::Key_F), "Find Word");
+  AddGroup1 = AddWindowCommand(this, "AddGroup1", "&Add Group", &TWndVocabEdit::AddGroup1Click);
+  DeleteGroup1 = AddWindowCommand(this, "DeleteGroup1", "&Delete Group", &TWndVocabEdit::DeleteGroup1Click);
+  AddWord1 = AddWindowCommand(this, "AddWord1", "&Add Word", &TWndVocabEdit::AddWord1Click);
+  DeleteWord1 = AddWindowCommand(this, "DeleteWord1", "&Delete Word", &TWndVocabEdit::DeleteWord1Click);
 }
 
-void TWndVocabEdit::buildMenus() {
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName("MainMenu");
-  QMenu* file = MainMenu->addMenu("&File");
-  file->addActions({New1, Open1, Save1, SaveAs1, SaveToGame1});
-  file->addSeparator();
-  file->addAction(Exit1);
-  QMenu* edit = MainMenu->addMenu("&Edit");
-  edit->addActions({Undo1, Redo1});
-  edit->addSeparator();
-  edit->addAction(Copy1);
-  QMenu* search = MainMenu->addMenu("&Search");
-  search->addAction(FindWord1);
-
-  tbVocab = new QToolBar(this);
-  tbVocab->setObjectName("tbVocab");
-  tbVocab->setIconSize(QSize(16, 16));
-  tbVocab->addActions({New1, Open1, Save1});
-  tbVocab->addSeparator();
-  tbVocab->addActions({Copy1, FindWord1});
-}
-
-void TWndVocabEdit::buildLayout() {
-  lvGroups = new QTreeWidget(this);
-  lvGroups->setObjectName("lvGroups");
-  lvGroups->setHeaderLabels({"Group", "Type", "Words"});
-  lvGroups->setRootIsDecorated(false);
-  lvGroups->setUniformRowHeights(true);
-  lvGroups->setSelectionMode(QAbstractItemView::SingleSelection);
+QWidget* TWndVocabEdit::buildBody() {
+  lvGroups = MakeEditorList(this, "lvGroups", {"Group", "Type", "Words"}, {Copy1, AddGroup1, DeleteGroup1});
   lvGroups->setSortingEnabled(true);
   lvGroups->sortByColumn(GroupColumn, Qt::AscendingOrder);
   lvGroups->setColumnWidth(GroupColumn, 60);
   lvGroups->setColumnWidth(TypeColumn, 200);
-  lvGroups->header()->setStretchLastSection(true);
-  lvGroups->setContextMenuPolicy(Qt::ActionsContextMenu);
-  lvGroups->addActions({Copy1, AddGroup1, DeleteGroup1});
   connect(lvGroups, &QTreeWidget::itemSelectionChanged, this, &TWndVocabEdit::selectionChanged);
 
-  btnAddGroup = new QPushButton("Add Group", this);
-  btnAddGroup->setObjectName("btnAddGroup");
-  btnDeleteGroup = new QPushButton("Delete Group", this);
-  btnDeleteGroup->setObjectName("btnDeleteGroup");
-  connect(btnAddGroup, &QPushButton::clicked, AddGroup1, &QAction::trigger);
-  connect(btnDeleteGroup, &QPushButton::clicked, DeleteGroup1, &QAction::trigger);
-
+  btnAddGroup = MakeCommandButton(this, "btnAddGroup", "Add Group", AddGroup1);
+  btnDeleteGroup = MakeCommandButton(this, "btnDeleteGroup", "Delete Group", DeleteGroup1);
   auto* left = new QWidget(this);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
   leftLayout->addWidget(new QLabel("Word Groups", left));
   leftLayout->addWidget(lvGroups, 1);
-  auto* groupButtons = new QHBoxLayout;
-  groupButtons->addWidget(btnAddGroup);
-  groupButtons->addWidget(btnDeleteGroup);
-  groupButtons->addStretch(1);
-  leftLayout->addLayout(groupButtons);
+  leftLayout->addLayout(ButtonRow(btnAddGroup, btnDeleteGroup));
 
   gbGroup = new QGroupBox("Group ", this);
   gbGroup->setObjectName("gbGroup");
@@ -161,36 +119,22 @@ void TWndVocabEdit::buildLayout() {
   lbWords->setObjectName("lbWords");
   lbWords->setContextMenuPolicy(Qt::ActionsContextMenu);
   lbWords->addActions({AddWord1, DeleteWord1});
-  btnAddWord = new QPushButton("Add", gbGroup);
-  btnAddWord->setObjectName("btnAddWord");
-  btnDeleteWord = new QPushButton("Delete", gbGroup);
-  btnDeleteWord->setObjectName("btnDeleteWord");
-  connect(btnAddWord, &QPushButton::clicked, AddWord1, &QAction::trigger);
-  connect(btnDeleteWord, &QPushButton::clicked, DeleteWord1, &QAction::trigger);
+  btnAddWord = MakeCommandButton(gbGroup, "btnAddWord", "Add", AddWord1);
+  btnDeleteWord = MakeCommandButton(gbGroup, "btnDeleteWord", "Delete", DeleteWord1);
 
   auto* panel = new QVBoxLayout(gbGroup);
   panel->addWidget(new QLabel("Types ", gbGroup));
   panel->addWidget(clbTypes);
   panel->addWidget(new QLabel("Words", gbGroup));
   panel->addWidget(lbWords, 1);
-  auto* wordButtons = new QHBoxLayout;
-  wordButtons->addWidget(btnAddWord);
-  wordButtons->addWidget(btnDeleteWord);
-  wordButtons->addStretch(1);
-  panel->addLayout(wordButtons);
+  panel->addLayout(ButtonRow(btnAddWord, btnDeleteWord));
 
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(left);
   splitter->addWidget(gbGroup);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 1);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(2, 0, 2, 2);
-  layout->setSpacing(2);
-  layout->setMenuBar(MainMenu);
-  layout->addWidget(tbVocab);
-  layout->addWidget(splitter, 1);
+  return splitter;
 }
 
 int TWndVocabEdit::currentGroup() const {

@@ -8,17 +8,13 @@
 #include "core/textvocab/vocabulary.h"
 #include "core/textvocab/words_layout.h"
 
-class QAction;
 class QGroupBox;
 class QListWidget;
-class QMenuBar;
 class QPushButton;
 class QToolBar;
 class QTreeWidget;
 
 namespace kestrane {
-
-class GuiHost;
 
 inline constexpr const char* kVocabOpenFilter =
     "Vocabulary Resource (vocab.000,vocab.900)|vocab.000;vocab.900|Vocabulary Resource 0 (vocab.000)|vocab.000|"
@@ -29,20 +25,16 @@ inline constexpr const char* kVocabSaveFilter =
 class TWndVocabEdit : public ModelEditorWindow {
   Q_OBJECT
  public:
-  // Loads the words body in `context.data` (from the game), or starts a new vocabulary.
+  // Loads the words body in `context.data` (a game resource or a stand-alone file's body, as
+  // the record says), or starts a new vocabulary. A file whose body is refused leaves a new
+  // vocabulary that Save asks a file for.
   explicit TWndVocabEdit(const EditorContext& context);
 
-  // The close protocol's save: Save; true when nothing is left unsaved.
-  bool saveEditor() override;
-
-  // ---- the commands
-  void New1Click();
-  void Open1Click();
+  // ---- the commands (New, Open, Save To Game and Exit are the base's)
   // Saves in the loaded layout to the target.
   bool Save1Click() override;
-  bool SaveAs1Click();
-  bool SaveToGame1Click();
-  void Exit1Click();
+  // Asks for a file until its extension names a layout; the file becomes the target.
+  bool SaveAs1Click() override;
   void Copy1Click();
   void FindWord1Click();
   void AddGroup1Click();
@@ -59,7 +51,6 @@ class TWndVocabEdit : public ModelEditorWindow {
   bool selectGroup(int group);
 
   // Controls named as the form names them.
-  QMenuBar* MainMenu;
   QToolBar* tbVocab;
   QTreeWidget* lvGroups;
   QPushButton* btnAddGroup;
@@ -79,9 +70,11 @@ class TWndVocabEdit : public ModelEditorWindow {
     int group = -1;
   };
 
+  void clearModel() override;
+  bool loadFile(const QString& path, const Bytes& bytes) override;
   void buildActions();
-  void buildMenus();
-  void buildLayout();
+  // The groups list beside the group panel.
+  QWidget* buildBody();
   // Rebuilds the rows (one per group with words) and selects the group's row (the first row
   // when it has none).
   void fillList(int group);

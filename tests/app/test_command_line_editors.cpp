@@ -1,0 +1,97 @@
+// Stand-alone text and vocabulary files named on the command line open in their editors, with
+// the file as the save target; a vocabulary file whose body is refused opens nothing over it.
+#include <QTest>
+
+#include "app/textedit/model_editor.h"
+#include "core/archive/resource_types.h"
+#include "core/archive/standalone.h"
+#include "core/textvocab/words_layout.h"
+#include "editor_test_support.h"
+
+namespace kestrane::apptest {
+
+namespace {
+
+Bytes Words(WordsLayout layout) {
+  Vocabulary v;
+  v.appendWord(1, "look", 0x080);
+  v.appendWord(1, "see", 0x080);
+  v.appendWord(4, "door", 0x010);
+  return BuildWordsBody(v, layout).body;
+}
+
+QByteArray Raw(const Bytes& bytes) { return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())); }
+
+// Opens the file as the command line does; the window that opened, if any.
+ModelEditorWindow* OpenFromCommandLine(MainFixture& f, const std::filesystem::path& file) {
+  const int before = f.main->windowCount();
+  f.main->ProcessPendingArgument(QString::fromStdString(file.string()));
+  return f.main->windowCount() > before ? dynamic_cast<ModelEditorWindow*>(f.main->records().back()->window) : nullptr;
+}
+
+}  // namespace
+
+class CommandLineEditorTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void init() { ResetSettings(); }
+
+  void standAloneFilesOpenInTheirEditor_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("caption");
+    const Bytes text = {'H', 'e', 'l', 'l', 'o', 0, 'W', 'o', 'r', 'l', 'd', 0};
+    QTest::newRow("text") << "text.003" << int(RtText) << Raw(text) << "Text Editor - text.003";
+    QTest::newRow("text, upper case") << "TEXT.004" << int(RtText) << Raw(text) << "Text Editor - TEXT.004";
+    QTest::newRow("SCI0 vocabulary") << "vocab.000" << int(RtVocab) << Raw(Words(WordsLayout::Sci0))
+                                     << "Vocab Editor - vocab.000";
+    QTest::newRow("SCI1 vocabulary, upper case")
+        << "VOCAB.900" << int(RtVocab) << Raw(Words(WordsLayout::Sci1)) << "Vocab Editor - VOCAB.900";
+  }
+  void standAloneFilesOpenInTheirEditor() {
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, caption);
+    test::TempDir dir;
+    const std::filesystem::path file = dir.path() / name.toStdString();
+    const Bytes bytes = MakeStandalone(type, Bytes(body.begin(), body.end()));
+    WriteBytes(file, bytes);
+    MainFixture f;
+    ModelEditorWindow* editor = OpenFromCommandLine(f, file);
+    QVERIFY(editor);
+    QCOMPARE(f.reports, QStringList());
+    QCOMPARE(editor->record()->typeRow, type);
+    QCOMPARE(editor->windowTitle(), caption);
+    QVERIFY(!editor->targetsGame());
+    QVERIFY(!editor->record()->modified());
+    // Save writes the file it came from: what was read is written back unchanged.
+    std::filesystem::remove(file);
+    QVERIFY(editor->Save1Click());
+    QCOMPARE(ReadBytes(file), bytes);
+    QCOMPARE(f.prompts->asked, QStringList());  // no file was asked for
+  }
+
+  void aRefusedVocabularyLeavesItsFileAlone() {
+    test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "vocab.000";
+    const Bytes bytes = MakeStandalone(RtVocab, Bytes{1, 2, 3});
+    WriteBytes(file, bytes);
+    MainFixture f;
+    ModelEditorWindow* editor = OpenFromCommandLine(f, file);
+    QVERIFY(editor);
+    QCOMPARE(f.reports, QStringList({kNotWordsMessage}));
+    QCOMPARE(editor->windowTitle(), QString("Vocab Editor - New"));
+    // Save asks for a file instead of writing the empty vocabulary over the refused one.
+    QVERIFY(!editor->Save1Click());
+    QCOMPARE(f.prompts->asked, QStringList({"Save As"}));
+    QCOMPARE(ReadBytes(file), bytes);
+  }
+};
+
+KESTRANE_APP_TEST(CommandLineEditorTest);
+
+}  // namespace kestrane::apptest
+
+#include "test_command_line_editors.moc"
