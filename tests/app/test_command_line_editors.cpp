@@ -1,5 +1,5 @@
-// Stand-alone text and vocabulary files named on the command line open in their editors, with
-// the file as the save target; a vocabulary file whose body is refused opens nothing over it.
+// Stand-alone text files named on the command line open in the text editor, with the file as
+// the save target; a vocabulary file is not among the kinds the command line opens.
 #include <QTest>
 
 #include "app/textedit/model_editor.h"
@@ -44,10 +44,6 @@ class CommandLineEditorTest : public QObject {
     const Bytes text = {'H', 'e', 'l', 'l', 'o', 0, 'W', 'o', 'r', 'l', 'd', 0};
     QTest::newRow("text") << "text.003" << int(RtText) << Raw(text) << "Text Editor - text.003";
     QTest::newRow("text, upper case") << "TEXT.004" << int(RtText) << Raw(text) << "Text Editor - TEXT.004";
-    QTest::newRow("SCI0 vocabulary") << "vocab.000" << int(RtVocab) << Raw(Words(WordsLayout::Sci0))
-                                     << "Vocab Editor - vocab.000";
-    QTest::newRow("SCI1 vocabulary, upper case")
-        << "VOCAB.900" << int(RtVocab) << Raw(Words(WordsLayout::Sci1)) << "Vocab Editor - VOCAB.900";
   }
   void standAloneFilesOpenInTheirEditor() {
     QFETCH(QString, name);
@@ -73,20 +69,13 @@ class CommandLineEditorTest : public QObject {
     QCOMPARE(f.prompts->asked, QStringList());  // no file was asked for
   }
 
-  void aRefusedVocabularyLeavesItsFileAlone() {
+  void aVocabularyFileIsAnUnsupportedFormat() {
     test::TempDir dir;
     const std::filesystem::path file = dir.path() / "vocab.000";
-    const Bytes bytes = MakeStandalone(RtVocab, Bytes{1, 2, 3});
-    WriteBytes(file, bytes);
+    WriteBytes(file, MakeStandalone(RtVocab, Words(WordsLayout::Sci0)));
     MainFixture f;
-    ModelEditorWindow* editor = OpenFromCommandLine(f, file);
-    QVERIFY(editor);
-    QCOMPARE(f.reports, QStringList({kNotWordsMessage}));
-    QCOMPARE(editor->windowTitle(), QString("Vocab Editor - New"));
-    // Save asks for a file instead of writing the empty vocabulary over the refused one.
-    QVERIFY(!editor->Save1Click());
-    QCOMPARE(f.prompts->asked, QStringList({"Save As"}));
-    QCOMPARE(ReadBytes(file), bytes);
+    QVERIFY(!OpenFromCommandLine(f, file));
+    QCOMPARE(f.reports, QStringList({"File " + QString::fromStdString(file.string()) + " is an unsupported resource format!"}));
   }
 };
 

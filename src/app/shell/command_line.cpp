@@ -10,10 +10,9 @@ namespace kestrane {
 
 namespace {
 
-// The kinds whose editors take a stand-alone file: views, pictures, texts, vocabularies,
-// fonts and cursors.
+// Editors exist for views, pictures, texts, fonts and cursors given as files.
 bool OpensAsFile(int type) {
-  return type == RtView || type == RtPic || type == RtText || type == RtVocab || type == RtFont || type == RtCursor;
+  return type == RtView || type == RtPic || type == RtText || type == RtFont || type == RtCursor;
 }
 
 }  // namespace

@@ -148,11 +148,6 @@ void ModelEditorWindow::setTarget(bool toGame) {
   SetFlag(record(), EditorFlag::Bound, toGame);
 }
 
-void ModelEditorWindow::forgetFile() {
-  record()->fileName.clear();
-  m_named = false;
-}
-
 void ModelEditorWindow::refreshCaption() {
   // A window that edits neither a saved resource nor a named file reads "<caption> - New".
   if (m_named)

@@ -72,9 +72,6 @@ class ModelEditorWindow : public EditorWindow {
                         QWidget* body);
 
   void setTarget(bool toGame);
-  // The window no longer edits the file it was opened on (its bytes were refused): Save asks
-  // for a file.
-  void forgetFile();
   void refreshCaption();
   GuiHost& host() const;
 

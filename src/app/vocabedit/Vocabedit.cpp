@@ -66,8 +66,6 @@ TWndVocabEdit::TWndVocabEdit(const EditorContext& context)
     replaceVocabulary(loaded->vocabulary, loaded->layout);
   } else {
     replaceVocabulary(Vocabulary(), WordsLayout::Sci0);
-    // Saving the empty vocabulary over the refused file would lose it.
-    if (context.data && !targetsGame()) forgetFile();
   }
   refreshCaption();
   resize(720, 460);
