@@ -75,7 +75,7 @@ struct Fixture {
     for (int i = 0; i < 8; ++i) builder.add(RtView, 10 + i, BusyView(i), i % 2 ? 1 : 0);
     builder.write(dir.path());
     main = std::make_unique<TWndMain>();
-    main->host().setResponder([this](int, const std::string& text) {
+    main->host().setResponder([this](int, const std::string& text, const std::string&) {
       reports += text + "\n";
       return Button::Ok;
     });
