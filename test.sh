@@ -20,9 +20,15 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_F
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+# Each target replays its kept corpus in full (a regression run), then fuzzes for a few seconds
+# from it; new inputs go to a scratch folder, so the kept corpus stays as committed.
 for target in build-fuzz/bin/fuzz_*; do
   [ -x "$target" ] || continue
-  "$target" -max_total_time=5 -rss_limit_mb=2048 >/dev/null 2>"build-fuzz/$(basename "$target").log" || {
-    echo "fuzz target $(basename "$target") failed:"; tail -40 "build-fuzz/$(basename "$target").log"; exit 1; }
+  name=$(basename "$target")
+  scratch="build-fuzz/corpus/$name"
+  rm -rf "$scratch" && mkdir -p "$scratch" "fuzz/corpus/$name"
+  { "$target" -runs=0 -rss_limit_mb=2048 "fuzz/corpus/$name" &&
+    "$target" -max_total_time=5 -rss_limit_mb=2048 "$scratch" "fuzz/corpus/$name"; } >/dev/null 2>"build-fuzz/$name.log" || {
+    echo "fuzz target $name failed:"; tail -40 "build-fuzz/$name.log"; exit 1; }
 done
 echo "== all tests passed"
