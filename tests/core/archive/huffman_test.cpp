@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/encoders.h"
+#include "support/reference_decoders.h"
 #include "support/sample_data.h"
 
 namespace kestrane {
@@ -140,6 +141,49 @@ TEST(HuffmanDecoderTest, TruncatedOrGarbledEncoderOutputFails) {
   flipped[packed.size() / 2] ^= 0xFF;
   const auto out = Decode(flipped, data.size());
   EXPECT_NE(out, data);
+}
+
+// A ladder 13 levels deep: internal node 2i leads to leaf 'A' + i (node 2i + 1) on a 0 bit and
+// on to node 2i + 2 on a 1 bit; the last one escapes on a 1 bit. Leaf i's code is i ones and a
+// zero, so the deepest leaves and the escape lie beyond what one table lookup covers.
+Bytes Ladder() {
+  Bytes nodes;
+  for (int i = 0; i < 13; ++i) nodes.insert(nodes.end(), {0x00, uint8_t(i < 12 ? 0x12 : 0x10), uint8_t('A' + i), 0x00});
+  return nodes;
+}
+
+TEST(HuffmanDecoderTest, CodesLongerThanOneLookupWalkOnInTheTree) {
+  const std::string ones(13, '1');
+  const std::string bits = ones.substr(0, 12) + "0" + "0" + ones.substr(0, 9) + "0" + ones.substr(0, 10) + "0" + ones +
+                           "01111110" + ones + "00000001";
+  EXPECT_EQ(Decode(Stream(0x01, Ladder(), bits), 5), (Bytes{'M', 'A', 'J', 'K', 0x7E}));
+  EXPECT_FALSE(Decode(Stream(0x01, Ladder(), ones + "111"), 1)) << "the input ends inside a long escape";
+}
+
+TEST(HuffmanDecoderTest, RandomTreesAndStreamsDecodeAsThePlainDecoderDoes) {
+  // Random node tables (links mostly inside the table, some past it, some of distance 0) and
+  // random bits; every output size up to 48 finds the one, if any, at which the stream ends.
+  std::mt19937 rng(5);
+  for (int round = 0; round < 400; ++round) {
+    const int count = 1 + int(rng() % 40);
+    Bytes packed{uint8_t(count), uint8_t(rng())};
+    for (int n = 0; n < count; ++n) {
+      const bool leaf = rng() % 3 == 0;
+      const uint32_t reach = uint32_t(std::min(15, count - n + 1));
+      packed.push_back(uint8_t(rng()));
+      packed.push_back(leaf ? 0 : uint8_t(((rng() % reach) << 4) | (rng() % reach)));
+    }
+    const Bytes bits = test::NoiseBytes(1 + rng() % 200, uint32_t(round), rng() % 2 ? 256 : 4);
+    packed.insert(packed.end(), bits.begin(), bits.end());
+    for (size_t size = 0; size <= 48; ++size) {
+      Bytes fast(size, 0xEE), plain(size, 0xEE);
+      const bool fastOk = DecodeHuffman(packed, fast);
+      ASSERT_EQ(fastOk, test::ReferenceDecodeHuffman(packed, plain)) << "round " << round << " size " << size;
+      if (fastOk) {
+        ASSERT_EQ(fast, plain) << "round " << round;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "support/encoders.h"
+#include "support/reference_decoders.h"
 #include "support/sample_data.h"
 #include "support/recording_host.h"
 
@@ -188,6 +190,73 @@ TEST(LzwDecoderTest, LoopingEntryChainReportsStackOverflowAndFailsThisDecodeOnly
   const Bytes data = test::ToBytes("still works");
   EXPECT_EQ(Decode(test::EncodeLzw(data), data.size(), host), data);
   EXPECT_EQ(host.reports.size(), 1u);
+}
+
+TEST(LzwDecoderTest, AStreamThatEndsEarlyLeavesTheRestOfTheOutputAsItWas) {
+  // Each KwKwK code is one "a" longer (258 = "aa" ... 264 = eight); 263 and 264 again copy
+  // strings of 7 and 8 bytes from earlier output, which must not spill past their end.
+  std::vector<Code> codes{{256, 9}, {'a', 9}};
+  for (uint32_t c = 258; c <= 264; ++c) codes.push_back({c, 9});
+  for (const Code c : {Code{263, 9}, Code{264, 9}, Code{257, 9}}) codes.push_back(c);
+  const auto out = Decode(Pack(codes), 80);
+  ASSERT_TRUE(out);
+  const size_t written = 1 + (2 + 3 + 4 + 5 + 6 + 7 + 8) + 7 + 8;
+  EXPECT_EQ(Bytes(out->begin(), out->begin() + written), Bytes(written, 'a'));
+  EXPECT_EQ(Bytes(out->begin() + written, out->end()), Bytes(80 - written, 0xEE));
+}
+
+// Streams whose dictionary is damaged in every way the fast path must hand to the plain walk.
+struct DamagedStream {
+  const char* name;
+  std::vector<Code> codes;
+};
+
+class LzwMatchesPlainDecoder : public ::testing::TestWithParam<DamagedStream> {};
+
+TEST_P(LzwMatchesPlainDecoder, SameBytesSameResultSameReports) {
+  const Bytes packed = Pack(GetParam().codes);
+  for (size_t size : {size_t(0), size_t(1), size_t(5), size_t(12), size_t(64)}) {
+    Bytes fast(size, 0xEE), plain(size, 0xEE);
+    RecordingHost fastHost, plainHost;
+    const bool fastOk = DecodeLzw(packed, fast, fastHost);
+    EXPECT_EQ(fastOk, test::ReferenceDecodeLzw(packed, plain, plainHost)) << "output size " << size;
+    EXPECT_EQ(fastHost.reports, plainHost.reports) << "output size " << size;
+    if (fastOk) {
+      EXPECT_EQ(fast, plain) << "output size " << size;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, LzwMatchesPlainDecoder,
+    ::testing::Values(
+        DamagedStream{"FirstCodeIsTheNextFree", {{258, 9}, {'a', 9}, {258, 9}, {259, 9}, {257, 9}}},
+        DamagedStream{"ResetLiteralAbove255", {{256, 9}, {300, 9}, {'a', 9}, {258, 9}, {259, 9}, {257, 9}}},
+        DamagedStream{"ResetLiteralIsTheResetCode", {{256, 9}, {256, 9}, {'x', 9}, {258, 9}, {257, 9}}},
+        DamagedStream{"EntriesLeftFromBeforeAReset",
+                      {{256, 9}, {'a', 9}, {'b', 9}, {'c', 9}, {259, 9}, {260, 9}, {256, 9}, {'d', 9}, {261, 9},
+                       {260, 9}, {259, 9}, {257, 9}}},
+        DamagedStream{"CodeBeyondTheNextFreeThenUsed", {{256, 9}, {'a', 9}, {400, 9}, {'b', 9}, {259, 9}, {260, 9}, {257, 9}}},
+        DamagedStream{"LoopingChain", {{256, 9}, {'a', 9}, {259, 9}, {'c', 9}, {259, 9}, {257, 9}}},
+        DamagedStream{"KwKwKChain", {{256, 9}, {'a', 9}, {258, 9}, {259, 9}, {260, 9}, {261, 9}, {262, 9}, {257, 9}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LzwDecoderTest, RandomStreamsDecodeAsThePlainDecoderDoes) {
+  // Random codes of the widths the decoder reads: most name entries that exist, some do not.
+  std::mt19937 rng(7);
+  for (int round = 0; round < 300; ++round) {
+    const Bytes packed = test::NoiseBytes(40 + rng() % 3000, uint32_t(round), 1 + int(rng() % 256));
+    for (size_t size : {size_t(rng() % 64), size_t(rng() % 20000)}) {
+      Bytes fast(size, 0xEE), plain(size, 0xEE);
+      RecordingHost fastHost, plainHost;
+      const bool fastOk = DecodeLzw(packed, fast, fastHost);
+      ASSERT_EQ(fastOk, test::ReferenceDecodeLzw(packed, plain, plainHost)) << "round " << round;
+      ASSERT_EQ(fastHost.reports, plainHost.reports) << "round " << round;
+      if (fastOk) {
+        ASSERT_EQ(fast, plain) << "round " << round;
+      }
+    }
+  }
 }
 
 }  // namespace
