@@ -52,6 +52,7 @@ std::optional<Bytes> Game::LoadGameFile(const std::string& name) const { return 
 
 void Game::CloseGame() {
   m_catalogue.ClearCatalogue();
+  m_volumes.clear();
   m_versionRow = kRowStartup;
 }
 
@@ -67,6 +68,7 @@ bool Game::LoadGame(const std::string& path) {
   flags = 0;
   defaultPackage = 1;
   m_catalogue.ClearCatalogue();
+  m_volumes.clear();
   m_versionRow = kRowStartup;
 
   host.status("Loading Map...");

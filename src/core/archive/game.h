@@ -8,6 +8,7 @@
 
 #include "core/archive/catalogue.h"
 #include "core/archive/sci_version.h"
+#include "core/archive/volume_set.h"
 #include "core/bytes.h"
 #include "core/host.h"
 
@@ -43,6 +44,11 @@ class Game {
   std::filesystem::path SourceFile(const std::string& name) const;
   // Reads a whole game file; nothing (and no message) when it cannot be read.
   std::optional<Bytes> LoadGameFile(const std::string& name) const;
+  // The game's volume of that file name, mapped once and shared by the reads that follow;
+  // null when it cannot be opened.
+  VolumeFile* Volume(const std::string& name) {
+    return m_volumes.open(name, [&] { return GameFile(name); });
+  }
 
   // Set when the game folder holds game.ini (the explorer sets it).
   unsigned flags = 0;
@@ -56,6 +62,7 @@ class Game {
   std::string m_path;
   ResourceCatalogue m_catalogue;
   int m_versionRow = kRowStartup;
+  VolumeSet m_volumes;
 };
 
 // Finds `name` in `folder` regardless of case; the exact name wins when several match.

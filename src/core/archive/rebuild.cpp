@@ -43,31 +43,31 @@ std::string VolumeName(int volume) {
   return name;
 }
 
-// The old volumes, opened once each, and the sum of their sizes.
+// The old volumes, each mapped once (through the game's shared volumes), and the sum of their
+// sizes.
 class OldVolumes {
  public:
-  explicit OldVolumes(const Game& game) : m_game(game) {}
+  explicit OldVolumes(Game& game) : m_game(game) {}
 
   // The open volume, or null after reporting "Unable to open file %s!".
   VolumeFile* open(int volume) {
-    auto it = m_open.find(volume);
-    if (it != m_open.end()) return it->second.get();
-    const auto path = m_game.GameFile(VolumeName(volume));
-    auto file = std::make_unique<VolumeFile>(path);
-    if (!file->isOpen()) {
-      m_game.host().report(MessageKind::Error, "Unable to open file " + path.string() + "!");
+    if (auto it = m_open.find(volume); it != m_open.end()) return it->second;
+    const std::string name = VolumeName(volume);
+    VolumeFile* file = m_game.Volume(name);
+    if (!file) {
+      m_game.host().report(MessageKind::Error, "Unable to open file " + m_game.GameFile(name).string() + "!");
       return nullptr;
     }
     m_total += file->size();
-    m_paths[volume] = path;
-    return m_open.emplace(volume, std::move(file)).first->second.get();
+    m_paths[volume] = m_game.GameFile(name);
+    return m_open[volume] = file;
   }
   uint64_t total() const { return m_total; }
   const std::map<int, std::filesystem::path>& paths() const { return m_paths; }
 
  private:
-  const Game& m_game;
-  std::map<int, std::unique_ptr<VolumeFile>> m_open;
+  Game& m_game;
+  std::map<int, VolumeFile*> m_open;
   std::map<int, std::filesystem::path> m_paths;
   uint64_t m_total = 0;
 };

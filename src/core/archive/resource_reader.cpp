@@ -17,14 +17,14 @@ constexpr uint64_t kMaxExpansion = 4096;
 
 ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host) {
   const SciVersion& version = game.version();
-  const auto path = game.GameFile(VolumeFileName(version.volumeFormat, entry.volume));
-  VolumeFile volume(path);
-  if (!volume.isOpen()) {
-    host.report(MessageKind::Error, "Unable to open file " + path.string() + "!");
+  const std::string name = VolumeFileName(version.volumeFormat, entry.volume);
+  VolumeFile* volume = game.Volume(name);
+  if (!volume) {
+    host.report(MessageKind::Error, "Unable to open file " + game.GameFile(name).string() + "!");
     return Failed(ReadFailure::VolumeMissing);
   }
 
-  const auto header = ReadVolumeHeader(volume, entry.offset, version);
+  const auto header = ReadVolumeHeader(*volume, entry.offset, version);
   if (!header || header->type != entry.type || header->number != entry.number) {
     // The catalogue no longer describes the files: nothing in it can be trusted.
     game.catalogue().ClearCatalogue();
@@ -46,10 +46,10 @@ ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host) {
   // damaged header and are refused before anything is allocated.
   const size_t length = decoder == MethodDecoder::Stored ? header->unpackedSize : header->packedSize;
   const uint64_t start = uint64_t(entry.offset) + header->headerSize;
-  if (start + length > volume.size() ||
+  if (start + length > volume->size() ||
       (decoder != MethodDecoder::Stored && header->unpackedSize > uint64_t(header->packedSize + 1) * kMaxExpansion))
     return Failed(ReadFailure::DecodeFailed);
-  auto packed = volume.readAt(start, length);
+  const auto packed = volume->view(start, length);
   if (!packed) return Failed(ReadFailure::DecodeFailed);
   auto data = DecodeWith(decoder, *packed, header->unpackedSize, host);
   if (!data) return Failed(ReadFailure::DecodeFailed);

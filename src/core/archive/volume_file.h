@@ -1,6 +1,8 @@
 #pragma once
-// A read-only volume (or map) file opened once and read at offsets; every read is checked.
-#include <cstdio>
+// A read-only volume (or map) file, mapped into memory once when it is opened: reads at
+// offsets copy from (or look at) the mapping, with no system call per read. Every read is
+// checked against the file's size.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -8,35 +10,47 @@
 
 namespace kestrane {
 
+// What tells one state of a file on disk from another: a rename over it changes the inode, an
+// append the size, a write in place the modification time.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at `path` now; nothing when it cannot be read.
+std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+
 class VolumeFile {
  public:
-  explicit VolumeFile(const std::filesystem::path& path) : m_file(std::fopen(path.c_str(), "rb")) {}
-  ~VolumeFile() {
-    if (m_file) std::fclose(m_file);
-  }
+  explicit VolumeFile(const std::filesystem::path& path);
+  ~VolumeFile();
   VolumeFile(const VolumeFile&) = delete;
   VolumeFile& operator=(const VolumeFile&) = delete;
 
-  bool isOpen() const { return m_file != nullptr; }
+  bool isOpen() const { return m_open; }
   // The file's length in bytes (0 when it is not open).
-  uint64_t size() {
-    if (!m_file || std::fseek(m_file, 0, SEEK_END) != 0) return 0;
-    const long end = std::ftell(m_file);
-    return end < 0 ? 0 : uint64_t(end);
+  uint64_t size() const { return m_size; }
+  // The file as it was when opened.
+  const FileStamp& stamp() const { return m_stamp; }
+  // The n bytes at offset, without copying; nothing when the file ends first.
+  std::optional<ByteSpan> view(uint64_t offset, size_t n) const {
+    if (offset > m_size || n > m_size - offset) return std::nullopt;
+    return ByteSpan(m_data + offset, n);
   }
   // Reads exactly n bytes at offset into out; false when the file ends first.
-  bool readAt(uint64_t offset, uint8_t* out, size_t n) {
-    if (!m_file || std::fseek(m_file, long(offset), SEEK_SET) != 0) return false;
-    return std::fread(out, 1, n, m_file) == n;
-  }
-  std::optional<Bytes> readAt(uint64_t offset, size_t n) {
-    Bytes b(n);
-    if (!readAt(offset, b.data(), n)) return std::nullopt;
-    return b;
-  }
+  bool readAt(uint64_t offset, uint8_t* out, size_t n) const;
+  std::optional<Bytes> readAt(uint64_t offset, size_t n) const;
 
  private:
-  std::FILE* m_file;
+  bool m_open = false;
+  const uint8_t* m_data = nullptr;
+  uint64_t m_size = 0;
+  FileStamp m_stamp;
+  bool m_mapped = false;
+  Bytes m_copy;  // the bytes, where the file could not be mapped
 };
 
 }  // namespace kestrane

@@ -1,0 +1,16 @@
+#include "core/archive/volume_set.h"
+
+namespace kestrane {
+
+VolumeFile* VolumeSet::reopen(const std::string& name, const std::filesystem::path& path) {
+  auto file = std::make_unique<VolumeFile>(path);
+  if (!file->isOpen()) {
+    m_slots.erase(name);
+    return nullptr;
+  }
+  Slot& slot = m_slots[name];
+  slot = Slot{path, std::move(file)};
+  return slot.file.get();
+}
+
+}  // namespace kestrane
