@@ -63,6 +63,7 @@ int GameBuilder::volumeFormat() const {
   switch (m_layout) {
     case MapLayout::Sci0:
     case MapLayout::Sci0Compact: return 0;
+    case MapLayout::Sci0Online: return 5;
     case MapLayout::Sci1Six: return 2;
     case MapLayout::Sci1Five: return 3;
     case MapLayout::Sci32: return 4;
@@ -70,10 +71,14 @@ int GameBuilder::volumeFormat() const {
   return 0;
 }
 
+bool GameBuilder::sci0Map() const {
+  return m_layout == MapLayout::Sci0 || m_layout == MapLayout::Sci0Compact || m_layout == MapLayout::Sci0Online;
+}
+
 Bytes GameBuilder::volumeHeader(const BuiltResource& r) const {
   Bytes h;
   const uint32_t packed = uint32_t(r.packed.size()), unpacked = uint32_t(r.data.size());
-  if (m_layout == MapLayout::Sci0 || m_layout == MapLayout::Sci0Compact) {
+  if (sci0Map()) {
     PutLe16(h, PackIdentifier(r.type, r.number));
   } else {
     h.push_back(uint8_t(0x80 + r.type));
@@ -85,6 +90,7 @@ Bytes GameBuilder::volumeHeader(const BuiltResource& r) const {
       PutLe32(h, unpacked);
       break;
     case 3:
+    case 5:
       PutLe16(h, packed);
       PutLe16(h, unpacked);
       break;
@@ -132,10 +138,10 @@ Bytes GameBuilder::volumeBytes(int volume) const {
 Bytes GameBuilder::mapBytes() const {
   const auto laid = laidOut();
   Bytes map;
-  if (m_layout == MapLayout::Sci0 || m_layout == MapLayout::Sci0Compact) {
+  if (sci0Map()) {
     for (const BuiltResource& r : laid) {
       PutLe16(map, PackIdentifier(r.type, r.number));
-      PutLe32(map, m_layout == MapLayout::Sci0 ? PackLocation(r.volume, r.offset)
+      PutLe32(map, m_layout != MapLayout::Sci0Compact ? PackLocation(r.volume, r.offset)
                                                : (uint32_t(r.volume) << 28) | (r.offset & 0xFFFFFF));
     }
     map.insert(map.end(), 6, 0xFF);

@@ -12,6 +12,7 @@ namespace kestrane::test {
 enum class MapLayout {
   Sci0,         // resource.map of 6-byte entries, standard location words
   Sci0Compact,  // the same with the volume in the top 4 bits (offsets below 16 MiB)
+  Sci0Online,   // SCI0 map, on-line volumes: the header stores the data length, DCL packing
   Sci1Six,      // resource.map with a type header and 6-byte entries (volume in the top 4 bits)
   Sci1Five,     // resource.map with a type header and 5-byte entries (offset / 2, volume 0)
   Sci32,        // resmap.000 with a type header and ressci.000
@@ -56,6 +57,7 @@ class GameBuilder {
 
  private:
   int volumeFormat() const;
+  bool sci0Map() const;
   std::vector<BuiltResource> laidOut() const;
   Bytes volumeHeader(const BuiltResource& r) const;
 

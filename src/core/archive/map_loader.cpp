@@ -1,6 +1,7 @@
 #include "core/archive/map_loader.h"
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "core/archive/resource_types.h"
@@ -58,11 +59,13 @@ bool Fail(Game& game, const char* message) {
   return false;
 }
 
-// Reads each entry's volume header from an open volume: the identifier must name the entry
-// (when `compareIds`), and the sizes and method are stored in the entry.
-bool ReadHeaders(Game& game, VolumeFile& volume, const std::vector<ResourceEntry*>& entries, bool compareIds) {
+// Reads each entry's volume header from an open volume as `version` lays it out: the
+// identifier must name the entry (when `compareIds`), and the sizes and method are stored in
+// the entry.
+bool ReadHeaders(Game& game, const SciVersion& version, VolumeFile& volume, const std::vector<ResourceEntry*>& entries,
+                 bool compareIds) {
   for (ResourceEntry* e : entries) {
-    auto h = ReadVolumeHeader(volume, e->offset, game.version());
+    auto h = ReadVolumeHeader(volume, e->offset, version);
     if (!h || (compareIds && (h->type != e->type || h->number != e->number))) return Fail(game, kMismatchMessage);
     e->packedSize = h->packedSize;
     e->unpackedSize = h->unpackedSize;
@@ -81,6 +84,12 @@ std::vector<ResourceEntry*> EntriesOfVolume(const ResourceCatalogue& catalogue, 
   }
   return out;
 }
+
+// The SCI0 layout's generations differ in what the packed size field holds (the data length
+// plus 4, or for the on-line format the data length itself), and the generation is only known
+// after detection. Until then the headers are read in the on-line format, which refuses no
+// stored size; only a header that runs past the volume's end is refused.
+const SciVersion& kUncheckedSizes = kSciVersions[10];
 
 }  // namespace
 
@@ -139,7 +148,7 @@ bool LoadSci0Map(Game& game, ByteSpan map, int& highestMethod) {
         e->offset = UnpackLocation(e->offset, compact).offset;
       }
       if (volume.isOpen()) {
-        if (!ReadHeaders(game, volume, entries, false)) return false;
+        if (!ReadHeaders(game, kUncheckedSizes, volume, entries, false)) return false;
         for (ResourceEntry* e : entries) highestMethod = std::max(highestMethod, int(e->method));
       }
     }
@@ -197,7 +206,7 @@ bool LoadSci1Map(Game& game, ByteSpan map) {
       for (ResourceEntry* e : entries) cat.UnlinkEntry(e);
       continue;
     }
-    if (!ReadHeaders(game, volume, entries, true)) return false;
+    if (!ReadHeaders(game, game.version(), volume, entries, true)) return false;
   }
   return true;
 }
@@ -230,10 +239,22 @@ bool LoadSci32Map(Game& game, ByteSpan map) {
   VolumeFile volume(game.GameFile(name));
   if (!volume.isOpen()) return Fail(game, ("Could not open file: " + name + "!").c_str());
   const auto entries = EntriesOfVolume(cat, 0);
-  if (!ReadHeaders(game, volume, entries, true)) return false;
+  if (!ReadHeaders(game, game.version(), volume, entries, true)) return false;
   for (ResourceEntry* e : entries) e->method = e->packedSize != e->unpackedSize ? 1 : 0;
   host.gaugeStep();
   host.gaugeEnd();
+  return true;
+}
+
+bool ReadSci0Sizes(Game& game) {
+  std::map<int, std::vector<ResourceEntry*>> byVolume;
+  for (int t = 0; t < kMapTypeCount; ++t) {
+    for (ResourceEntry* e : game.catalogue().entries(t)) byVolume[e->volume].push_back(e);
+  }
+  for (const auto& [v, entries] : byVolume) {
+    VolumeFile volume(game.GameFile(VolumeFileName(game.version().volumeFormat, v)));
+    if (!ReadHeaders(game, game.version(), volume, entries, false)) return false;
+  }
   return true;
 }
 

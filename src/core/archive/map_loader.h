@@ -16,8 +16,11 @@ struct MapHeaderRecord {
 bool IsSci1Map(ByteSpan map);
 
 // SCI0 layout; `highestMethod` receives the highest method read from the volume headers
-// (-1 when no entry was read).
+// (-1 when no entry was read). The sizes are provisional until ReadSci0Sizes.
 bool LoadSci0Map(Game& game, ByteSpan map, int& highestMethod);
+// Reads the SCI0 layout's sizes again as the current (detected) generation lays them out; a
+// header that generation cannot hold fails the load with the identifier-mismatch message.
+bool ReadSci0Sizes(Game& game);
 bool LoadSci1Map(Game& game, ByteSpan map);
 bool LoadSci32Map(Game& game, ByteSpan map);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/archive/map_loader.h"
 #include "core/archive/resource_reader.h"
 #include "core/archive/resource_types.h"
 
@@ -195,7 +196,7 @@ bool DetectVersion(Game& game, int highestMethod) {
     const int selected = CheckRow(game, row, highestMethod);
     if (selected >= 0) {
       game.setVersionRow(selected);
-      return true;
+      return ReadSci0Sizes(game);
     }
   }
   return false;

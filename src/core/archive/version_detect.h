@@ -5,8 +5,9 @@
 
 namespace kestrane {
 
-// Picks and sets the game's generation row. Fails (the caller clears the catalogue) when no row
-// fits or a sample read fails for another reason than decompression.
+// Picks and sets the game's generation row, then reads every entry's sizes as that row lays
+// them out. Fails (the caller clears the catalogue) when no row fits, a sample read fails for
+// another reason than decompression, or a header holds a size the row cannot (reported).
 bool DetectVersion(Game& game, int highestMethod);
 
 // The probes, on a resource's bytes. Exposed for tests.

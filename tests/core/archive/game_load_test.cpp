@@ -118,6 +118,42 @@ TEST(LoadGame, StandardLocationsWithOnlyEvenVolumesKeepTheirVolumes) {
   ExpectCatalogueMatches(game, b);
 }
 
+TEST(LoadGame, OnLineGameHoldsResourcesShorterThanFourBytes) {
+  // The on-line volumes store the data length itself, so 2 is a valid stored size there; the
+  // highest method 8 selects the on-line row.
+  TempDir dir;
+  GameBuilder b(MapLayout::Sci0Online);
+  b.add(RtText, 1, Text("ok"))
+      .add(RtPic, 2, Bytes(600, 0x42), 8)
+      .add(RtScript, 3, Text("a script, packed with DCL: a script, packed"), 1, 1)
+      .add(RtVocab, 4, Bytes{7}, 0, 1);
+  b.write(dir.path());
+  RecordingHost host;
+  Game game(host);
+  ASSERT_TRUE(game.LoadGame(dir.path().string())) << ::testing::PrintToString(host.texts());
+  EXPECT_TRUE(host.reports.empty());
+  EXPECT_EQ(game.versionRow(), 10);
+  ExpectCatalogueMatches(game, b);
+}
+
+TEST(LoadGame, StoredSizeBelowFourFailsWhereTheDetectedRowCountsTheHeaderFields) {
+  // The SCI0 volumes store the data length plus 4: a stored 2 cannot be a header of theirs.
+  TempDir dir;
+  GameBuilder b(MapLayout::Sci0);
+  test::AddDetectableSci0(b);
+  b.add(RtText, 1, Text("ok"));
+  b.write(dir.path());
+  Bytes vol = b.volumeBytes(0);
+  const uint32_t text = b.resources().back().offset;
+  vol[text + 2] = 2;
+  WriteBytes(dir / "resource.000", vol);
+  RecordingHost host;
+  Game game(host);
+  EXPECT_FALSE(game.LoadGame(dir.path().string()));
+  EXPECT_EQ(host.reports, test::OneError(kMismatchMessage));
+  EXPECT_EQ(game.catalogue().totalCount(), 0);
+}
+
 TEST(LoadGame, FailuresReportTheirMessageAndLeaveTheCatalogueEmpty) {
   struct Case {
     const char* name;
