@@ -14,13 +14,15 @@ namespace {
 // the distance to the child for a 1 bit; a link of 0 marks a leaf. A 1 bit at a node whose
 // low nibble is 0 escapes: the next 8 bits are a literal, symbol 256 + that byte.
 //
-// Decoding looks up kTableBits bits at once in a table built from the tree; only codes longer
-// than that walk the rest of the tree bit by bit.
-constexpr int kTableBits = 10;
+// Decoding looks up kTableBits bits at once in a table built from the tree, which yields two
+// bytes at once where both codes fit; only codes longer than the table walk the rest of the
+// tree bit by bit.
+constexpr int kTableBits = 12;
 
 // What the tree does with one kTableBits-bit prefix.
 enum class Step : uint8_t {
   Leaf,    // a leaf `value` after `bits` bits
+  Pair,    // two leaves after `bits` bits in all: `value` holds the first byte low, the second high
   Escape,  // an escape after `bits` bits: an 8-bit literal follows
   Walk,    // no leaf within the prefix: continue at node `value` after all kTableBits bits
   Broken,  // a link leads past the node table: the stream is damaged
@@ -29,30 +31,26 @@ enum class Step : uint8_t {
 struct TableEntry {
   uint16_t value;
   uint8_t bits;
+  uint8_t leafBits;  // a leaf or pair: the bits of its first leaf alone
   Step step;
 };
 
 class HuffmanTree {
  public:
-  explicit HuffmanTree(ByteSpan nodes) : m_nodes(nodes) { fill(0, 0, 0); }
+  HuffmanTree(ByteSpan nodes, uint8_t terminator) : m_nodes(nodes), m_terminator(terminator) {
+    fill(0, 0, 0);
+    pairLeaves();
+  }
 
-  // One symbol (0..511), or nothing when a link leads past the table or the input runs out.
-  std::optional<uint32_t> decodeSymbol(BitWindow& in) const {
-    const TableEntry e = m_table[in.PeekMsb(kTableBits)];
-    switch (e.step) {
-      case Step::Leaf:
-        in.Skip(e.bits);
-        break;
-      case Step::Escape:
-        in.Skip(e.bits);
-        return Checked(in, 256 + in.ReadMsb(8));
-      case Step::Walk:
-        in.Skip(kTableBits);
-        return walk(e.value, in);
-      case Step::Broken:
-        return std::nullopt;
-    }
-    return Checked(in, e.value);
+  // What the next kTableBits bits (zero past the end) do.
+  TableEntry lookup(const BitWindow& in) const { return m_table[in.PeekMsb(kTableBits)]; }
+
+  // The symbol of a code longer than the table, walking on in the tree after it; nothing when
+  // a link leads past the table or the input runs out.
+  std::optional<uint32_t> finish(const TableEntry& e, BitWindow& in) const {
+    if (e.step == Step::Broken) return std::nullopt;
+    in.Skip(kTableBits);
+    return walk(e.value, in);
   }
 
  private:
@@ -67,16 +65,41 @@ class HuffmanTree {
   // Gives every table slot that begins with the `depth` bits of `prefix` its step, following
   // the tree from `node` (reached by those bits).
   void fill(size_t node, uint32_t prefix, int depth) {
-    if (node >= count()) return set(prefix, depth, {0, uint8_t(depth), Step::Broken});
-    if (link(node) == 0) return set(prefix, depth, {value(node), uint8_t(depth), Step::Leaf});
-    if (depth == kTableBits) return set(prefix, depth, {uint16_t(node), uint8_t(depth), Step::Walk});
+    const uint8_t bits = uint8_t(depth);
+    if (node >= count()) return set(prefix, depth, {0, bits, 0, Step::Broken});
+    if (link(node) == 0) return set(prefix, depth, {value(node), bits, bits, Step::Leaf});
+    if (depth == kTableBits) return set(prefix, depth, {uint16_t(node), bits, 0, Step::Walk});
     fill(node + (link(node) >> 4), prefix << 1, depth + 1);
-    if ((link(node) & 0x0F) == 0) return set((prefix << 1) | 1, depth + 1, {0, uint8_t(depth + 1), Step::Escape});
+    if ((link(node) & 0x0F) == 0) return fillEscape((prefix << 1) | 1, depth + 1);
     fill(node + (link(node) & 0x0F), (prefix << 1) | 1, depth + 1);
+  }
+  // An escape after `depth` bits. Where its literal fits in the table as well, each literal
+  // but the terminator's is a leaf of its own, its code the escape and the literal's 8 bits.
+  void fillEscape(uint32_t prefix, int depth) {
+    const TableEntry escape{0, uint8_t(depth), 0, Step::Escape};
+    if (depth + 8 > kTableBits) return set(prefix, depth, escape);
+    const uint8_t bits = uint8_t(depth + 8);
+    for (uint32_t literal = 0; literal < 256; ++literal)
+      set((prefix << 8) | literal, depth + 8, literal == m_terminator ? escape : TableEntry{uint16_t(literal), bits, bits, Step::Leaf});
   }
   void set(uint32_t prefix, int depth, TableEntry entry) {
     const uint32_t first = prefix << (kTableBits - depth);
     for (uint32_t i = 0; i < (uint32_t(1) << (kTableBits - depth)); ++i) m_table[first + i] = entry;
+  }
+
+  // A slot whose leaf leaves room for a second leaf's code in the rest of its bits holds both.
+  // The second is read from the slot of the bits that follow the first, by its first leaf.
+  void pairLeaves() {
+    constexpr uint32_t kMask = (uint32_t(1) << kTableBits) - 1;
+    for (uint32_t i = 0; i <= kMask; ++i) {
+      TableEntry& first = m_table[i];
+      if (first.step != Step::Leaf || first.bits == 0) continue;
+      const TableEntry& next = m_table[(i << first.bits) & kMask];
+      const bool leaf = next.step == Step::Leaf || next.step == Step::Pair;
+      if (leaf && next.leafBits > 0 && first.bits + next.leafBits <= kTableBits)
+        first = {uint16_t(first.value | ((next.value & 0xFF) << 8)), uint8_t(first.bits + next.leafBits), first.bits,
+                 Step::Pair};
+    }
   }
 
   // The tree walk for codes longer than the table, from `node` on. Links only move forward,
@@ -96,6 +119,7 @@ class HuffmanTree {
   }
 
   ByteSpan m_nodes;
+  uint8_t m_terminator;
   std::array<TableEntry, size_t(1) << kTableBits> m_table;  // every slot is set by fill()
 };
 
@@ -106,16 +130,45 @@ bool DecodeHuffman(ByteSpan packed, std::span<uint8_t> out) {
   const size_t nodeCount = packed[0];
   const uint32_t endSymbol = 256 + uint32_t(packed[1]);
   if (packed.size() - 2 < 2 * nodeCount) return false;
-  const HuffmanTree tree(packed.subspan(2, 2 * nodeCount));
+  const HuffmanTree tree(packed.subspan(2, 2 * nodeCount), packed[1]);
   BitWindow in(packed, 2 + 2 * nodeCount);
 
   size_t written = 0;
   for (;;) {
-    const auto symbol = tree.decodeSymbol(in);
-    if (!symbol) return false;
-    if (*symbol == endSymbol) return written == out.size();
+    const TableEntry e = tree.lookup(in);
+    // A leaf is a byte, never the terminator (an escaped symbol).
+    if (e.step == Step::Pair) {
+      in.Skip(e.bits);
+      if (in.exhausted() || out.size() - written < 2) return false;
+      out[written] = uint8_t(e.value);
+      out[written + 1] = uint8_t(e.value >> 8);
+      written += 2;
+      continue;
+    }
+    if (e.step == Step::Leaf) {
+      in.Skip(e.bits);
+      if (in.exhausted() || written == out.size()) return false;
+      out[written++] = uint8_t(e.value);
+      continue;
+    }
+    uint32_t symbol = 0;
+    if (e.step == Step::Escape) {
+      // The escape's prefix and its 8-bit literal lie within one look-ahead.
+      symbol = 256 + (in.PeekMsb(e.bits + 8) & 0xFF);
+      in.Skip(e.bits + 8);
+    } else {
+      // The rare steps work on a copy: the window's position is handed to no other function,
+      // so it stays in a register across the output stores.
+      BitWindow rest = in;
+      const auto finished = tree.finish(e, rest);
+      if (!finished) return false;
+      in = rest;
+      symbol = *finished;
+    }
+    if (in.exhausted()) return false;
+    if (symbol == endSymbol) return written == out.size();
     if (written == out.size()) return false;
-    out[written++] = uint8_t(*symbol);
+    out[written++] = uint8_t(symbol);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/archive/game.h"
 #include "core/archive/resource_reader.h"
@@ -118,6 +119,31 @@ TEST(ReadResource, ExtractWritesTheStandaloneFile) {
   auto failed = ExtractResource(g.game, g.entry(RtView, 3), g.dir / "no-such-folder" / "View.003");
   EXPECT_EQ(failed.failure, ReadFailure::WriteFailed);
   EXPECT_EQ(g.host.texts().back(), "Unable to open file " + (g.dir / "no-such-folder" / "View.003").string() + "!");
+}
+
+TEST(ReadResource, ReadsTheVolumeAsItIsNowAfterItChangedOnDisk) {
+  // Volumes stay mapped between reads; a file changed since must be read as it is now.
+  const auto writeVolume = [](const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  };
+  const std::vector<std::pair<const char*, std::function<void(LoadedGame&, const Bytes&)>>> changes = {
+      {"written in place", [&](LoadedGame& g, const Bytes& vol) { writeVolume(g.dir / "resource.001", vol); }},
+      {"replaced by a rename",
+       [&](LoadedGame& g, const Bytes& vol) {
+         writeVolume(g.dir / "new.tmp", vol);
+         std::filesystem::rename(g.dir / "new.tmp", g.dir / "resource.001");
+       }},
+  };
+  for (const auto& [how, change] : changes) {
+    LoadedGame g([](GameBuilder& b) { b.add(RtText, 2, Bytes{'a', 'b', 0}, 0, 1); });
+    ASSERT_EQ(ReadResource(g.game, g.entry(RtText, 2)).data, (Bytes{'a', 'b', 0})) << how;
+    Bytes vol = g.builder.volumeBytes(1);
+    vol[vol.size() - 3] = 'x';  // the same length, other bytes
+    change(g, vol);
+    EXPECT_EQ(ReadResource(g.game, g.entry(RtText, 2)).data, (Bytes{'x', 'b', 0})) << how;
+    std::filesystem::remove(g.dir / "resource.001");
+    EXPECT_EQ(ReadResource(g.game, g.entry(RtText, 2)).failure, ReadFailure::VolumeMissing) << how;
+  }
 }
 
 }  // namespace
