@@ -1,6 +1,5 @@
 #include "cli/raster_json.h"
 
-#include <QJsonArray>
 #include <algorithm>
 #include <cctype>
 
@@ -12,30 +11,44 @@ namespace kestrane::cli {
 
 namespace {
 
-QString Hex(ByteSpan bytes) {
-  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())).toHex());
+std::string Hex(ByteSpan bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(2 * bytes.size());
+  for (uint8_t b : bytes) out += {kDigits[b >> 4], kDigits[b & 15]};
+  return out;
 }
 
-QJsonValue PaletteValue(const std::optional<PaletteModel>& palette) {
-  if (!palette) return QJsonValue::Null;
-  QJsonArray entries;
-  for (const PaletteEntry& e : palette->entries) entries.append(QJsonArray{e.used, e.red, e.green, e.blue});
-  return QJsonObject{{"embedded", palette->embedded}, {"entries", entries}};
+// The bytes of an even-length string of hex digits; nothing for any other text.
+std::optional<Bytes> FromHex(const std::string& text) {
+  auto digit = [](char c) { return std::isdigit(uint8_t(c)) ? c - '0' : std::tolower(uint8_t(c)) - 'a' + 10; };
+  if (text.size() % 2 != 0 || !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(uint8_t(c)); }))
+    return std::nullopt;
+  Bytes out(text.size() / 2);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = uint8_t(digit(text[2 * i]) * 16 + digit(text[2 * i + 1]));
+  return out;
+}
+
+Json PaletteValue(const std::optional<PaletteModel>& palette) {
+  if (!palette) return Json::Null();
+  Json::Array entries;
+  for (const PaletteEntry& e : palette->entries) entries.push_back(Json::Array{e.used, e.red, e.green, e.blue});
+  return Json::Object({{"embedded", palette->embedded}, {"entries", entries}});
 }
 
 // Reads fields of one JSON object; the first problem met is kept in `error` (prefixed with
 // the path of the object), later reads return zeros.
 class Fields {
  public:
-  Fields(const QJsonObject& json, std::string path, std::string& error) : m_json(json), m_path(std::move(path)), m_error(error) {}
+  Fields(const Json& json, std::string path, std::string& error) : m_json(json), m_path(std::move(path)), m_error(error) {}
 
   bool ok() const { return m_error.empty(); }
 
   // A whole number within [lo, hi].
   long number(const char* name, long lo, long hi) {
-    const QJsonValue v = m_json.value(name);
-    const double d = v.toDouble(-1e18);
-    if (!v.isDouble() || d != double(long(d)) || d < lo || d > hi) {
+    const Json& v = m_json.value(name);
+    const double d = v.toNumber(-1e18);
+    if (!v.isNumber() || d != double(long(d)) || d < lo || d > hi) {
       fail(name, "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
       return 0;
     }
@@ -47,34 +60,32 @@ class Fields {
   uint8_t byte(const char* name) { return uint8_t(number(name, 0, 255)); }
 
   bool boolean(const char* name) {
-    const QJsonValue v = m_json.value(name);
+    const Json& v = m_json.value(name);
     if (!v.isBool()) fail(name, "must be true or false");
     return v.toBool();
   }
 
   // `count` bytes given as hex, none above `maxValue`.
   Bytes pixels(size_t count, uint8_t maxValue = 255) {
-    const QJsonValue v = m_json.value("pixels");
-    const QByteArray text = v.toString().toLatin1();
-    const QByteArray raw = QByteArray::fromHex(text);
-    const bool hex = std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(uchar(c)); });
-    if (!v.isString() || !hex || size_t(text.size()) != 2 * count || size_t(raw.size()) != count) {
+    const Json& v = m_json.value("pixels");
+    auto raw = FromHex(v.toString());
+    if (!v.isString() || !raw || raw->size() != count) {
       fail("pixels", "must be a hex string of " + std::to_string(count) + " bytes");
       return Bytes(count, 0);
     }
-    Bytes out(raw.begin(), raw.end());
+    Bytes out = std::move(*raw);
     if (std::any_of(out.begin(), out.end(), [&](uint8_t b) { return b > maxValue; }))
       fail("pixels", "must hold values from 0 to " + std::to_string(maxValue));
     return out;
   }
 
-  QJsonArray array(const char* name) {
-    const QJsonValue v = m_json.value(name);
+  const Json::Array& array(const char* name) {
+    const Json& v = m_json.value(name);
     if (!v.isArray()) fail(name, "must be an array");
     return v.toArray();
   }
 
-  const QJsonObject& json() const { return m_json; }
+  const Json& json() const { return m_json; }
   const std::string& path() const { return m_path; }
   std::string& error() { return m_error; }
 
@@ -83,7 +94,7 @@ class Fields {
   }
 
  private:
-  QJsonObject m_json;
+  const Json& m_json;
   std::string m_path;
   std::string& m_error;
 };
@@ -91,14 +102,14 @@ class Fields {
 // The objects of an array, each with its own path "name[i].".
 template <typename Fn>
 void EachObject(Fields& parent, const char* name, Fn&& fn) {
-  const QJsonArray items = parent.array(name);
-  for (qsizetype i = 0; i < items.size() && parent.ok(); ++i) {
+  const Json::Array& items = parent.array(name);
+  for (size_t i = 0; i < items.size() && parent.ok(); ++i) {
     const std::string element = std::string(name) + "[" + std::to_string(i) + "]";
     if (!items[i].isObject()) {
       parent.fail(element, "must be an object");
       return;
     }
-    Fields item(items[i].toObject(), parent.path() + element + ".", parent.error());
+    Fields item(items[i], parent.path() + element + ".", parent.error());
     fn(item);
   }
 }
@@ -106,19 +117,19 @@ void EachObject(Fields& parent, const char* name, Fn&& fn) {
 std::optional<PaletteModel> ReadPalette(Fields& f) {
   PaletteModel p = DefaultPalette();
   p.embedded = f.boolean("embedded");
-  const QJsonArray entries = f.array("entries");
+  const Json::Array& entries = f.array("entries");
   if (f.ok() && entries.size() != 256) f.fail("entries", "must hold 256 entries");
-  for (qsizetype i = 0; i < entries.size() && f.ok(); ++i) {
-    const QJsonArray e = entries[i].toArray();
+  for (size_t i = 0; i < entries.size() && f.ok(); ++i) {
+    const Json::Array& e = entries[i].toArray();
     bool good = e.size() == 4;
     uint8_t v[4] = {};
-    for (qsizetype k = 0; good && k < 4; ++k) {
-      const double d = e[k].toDouble(-1);
-      good = e[k].isDouble() && d >= 0 && d <= 255 && d == double(int(d));
+    for (size_t k = 0; good && k < 4; ++k) {
+      const double d = e[k].toNumber(-1);
+      good = e[k].isNumber() && d >= 0 && d <= 255 && d == double(int(d));
       v[k] = uint8_t(d);
     }
     if (!good) f.fail("entries[" + std::to_string(i) + "]", "must be [used, red, green, blue] of bytes");
-    p.entries[size_t(i)] = {v[0], v[1], v[2], v[3]};
+    p.entries[i] = {v[0], v[1], v[2], v[3]};
   }
   if (!f.ok()) return std::nullopt;
   FinishPalette(p);
@@ -143,62 +154,63 @@ std::optional<int> ParseFormat(const std::string& text) {
   return int(*n);
 }
 
-QJsonObject ViewToJson(const ViewModel& view, int format) {
-  QJsonArray loops;
+Json ViewToJson(const ViewModel& view, int format) {
+  Json::Array loops;
   for (int i = 0; i < view.loopCount(); ++i) {
     const ViewLoop* loop = FindLoop(view, i);
     if (!loop) continue;
-    QJsonArray cels;
+    Json::Array cels;
     for (const ViewCel& c : loop->cels) {
-      cels.append(QJsonObject{{"width", c.width}, {"height", c.height}, {"xShift", c.xShift}, {"yShift", c.yShift},
-                              {"transparent", c.transparent}, {"extra", c.extra}, {"pixels", Hex(c.pixels)}});
+      cels.push_back(Json::Object({{"width", c.width}, {"height", c.height}, {"xShift", c.xShift}, {"yShift", c.yShift},
+                                   {"transparent", c.transparent}, {"extra", c.extra}, {"pixels", Hex(c.pixels)}}));
     }
-    loops.append(QJsonObject{{"index", loop->index},
-                             {"mirrorOf", loop->mirrorOf ? QJsonValue(*loop->mirrorOf) : QJsonValue(QJsonValue::Null)},
-                             {"cels", cels}});
+    loops.push_back(Json::Object({{"index", loop->index},
+                                  {"mirrorOf", loop->mirrorOf ? Json(*loop->mirrorOf) : Json::Null()},
+                                  {"cels", cels}}));
   }
-  return QJsonObject{{"type", "view"},
+  return Json::Object({{"type", "view"},
                      {"format", format},
                      {"loopCount", view.loopCount()},
                      {"nativeWidth", view.nativeWidth},
                      {"nativeHeight", view.nativeHeight},
                      {"palette", PaletteValue(view.palette)},
-                     {"loops", loops}};
+                     {"loops", loops}});
 }
 
-QJsonObject FontToJson(const FontModel& font) {
-  QJsonArray chars;
+Json FontToJson(const FontModel& font) {
+  Json::Array chars;
   for (const FontChar& ch : font.chars)
-    chars.append(QJsonObject{{"index", ch.charIndex}, {"width", ch.width}, {"height", ch.height}, {"pixels", Hex(ch.pixels)}});
-  return QJsonObject{{"type", "font"},
+    chars.push_back(
+        Json::Object({{"index", ch.charIndex}, {"width", ch.width}, {"height", ch.height}, {"pixels", Hex(ch.pixels)}}));
+  return Json::Object({{"type", "font"},
                      {"fontWord", font.fontWord},
                      {"charCount", font.charCount},
                      {"lineHeight", font.lineHeight},
-                     {"chars", chars}};
+                     {"chars", chars}});
 }
 
-QJsonObject CursorToJson(const CursorModel& cursor, int format) {
-  return QJsonObject{{"type", "cursor"}, {"format", format},         {"hotX", cursor.hotX},
+Json CursorToJson(const CursorModel& cursor, int format) {
+  return Json::Object({{"type", "cursor"}, {"format", format},         {"hotX", cursor.hotX},
                      {"hotY", cursor.hotY}, {"centred", cursor.centred}, {"width", kCursorSize},
-                     {"height", kCursorSize}, {"pixels", Hex(cursor.pixels)}};
+                     {"height", kCursorSize}, {"pixels", Hex(cursor.pixels)}});
 }
 
-QJsonObject PaletteToJson(const PaletteModel& palette, int format) {
-  QJsonObject json = PaletteValue(palette).toObject();
+Json PaletteToJson(const PaletteModel& palette, int format) {
+  Json json = PaletteValue(palette);
   json.insert("type", "palette");
   json.insert("format", format);
   return json;
 }
 
-std::optional<ViewModel> ViewFromJson(const QJsonObject& json, std::string& error) {
+std::optional<ViewModel> ViewFromJson(const Json& json, std::string& error) {
   Fields f(json, "", error);
   ViewModel view;
   const long loopCount = f.number("loopCount", 0, 255);
   view.nativeWidth = f.signedWord("nativeWidth");
   view.nativeHeight = f.signedWord("nativeHeight");
-  const QJsonValue palette = json.value("palette");
+  const Json& palette = json.value("palette");
   if (palette.isObject()) {
-    Fields pf(palette.toObject(), "palette.", error);
+    Fields pf(palette, "palette.", error);
     view.palette = ReadPalette(pf);
   } else if (!palette.isNull()) {
     f.fail("palette", "must be null or an object");
@@ -206,7 +218,7 @@ std::optional<ViewModel> ViewFromJson(const QJsonObject& json, std::string& erro
   EachObject(f, "loops", [&](Fields& lf) {
     ViewLoop& loop = view.loops.emplace_back();
     loop.index = uint16_t(lf.number("index", 0, loopCount - 1));
-    const QJsonValue mirror = lf.json().value("mirrorOf");
+    const Json& mirror = lf.json().value("mirrorOf");
     if (!mirror.isNull()) loop.mirrorOf = uint16_t(lf.number("mirrorOf", 0, loopCount - 1));
     EachObject(lf, "cels", [&](Fields& cf) {
       ViewCel& cel = loop.cels.emplace_back();
@@ -227,7 +239,7 @@ std::optional<ViewModel> ViewFromJson(const QJsonObject& json, std::string& erro
   return view;
 }
 
-std::optional<FontModel> FontFromJson(const QJsonObject& json, std::string& error) {
+std::optional<FontModel> FontFromJson(const Json& json, std::string& error) {
   Fields f(json, "", error);
   FontModel font;
   font.fontWord = f.word("fontWord");
@@ -245,7 +257,7 @@ std::optional<FontModel> FontFromJson(const QJsonObject& json, std::string& erro
   return font;
 }
 
-std::optional<CursorModel> CursorFromJson(const QJsonObject& json, std::string& error) {
+std::optional<CursorModel> CursorFromJson(const Json& json, std::string& error) {
   Fields f(json, "", error);
   CursorModel cursor;
   cursor.hotX = f.word("hotX");
@@ -261,7 +273,7 @@ std::optional<CursorModel> CursorFromJson(const QJsonObject& json, std::string& 
   return cursor;
 }
 
-std::optional<PaletteModel> PaletteFromJson(const QJsonObject& json, std::string& error) {
+std::optional<PaletteModel> PaletteFromJson(const Json& json, std::string& error) {
   Fields f(json, "", error);
   return ReadPalette(f);
 }

@@ -2,9 +2,10 @@
 // Views, fonts, cursors and palettes as the JSON models `dump` prints and `pack` reads. Field
 // names are the models' own; `pixels` is the hex string of width * height bytes, rows from the
 // top. Reading checks every field and says what is wrong.
-#include <QJsonObject>
 #include <optional>
 #include <string>
+
+#include "cli/json.h"
 
 #include "core/raster/cursor.h"
 #include "core/raster/font.h"
@@ -20,16 +21,16 @@ int FormatFor(int type, int row);
 // Parses a --format value: a whole number from 0 to 255, or nothing.
 std::optional<int> ParseFormat(const std::string& text);
 
-QJsonObject ViewToJson(const ViewModel& view, int format);
-QJsonObject FontToJson(const FontModel& font);
-QJsonObject CursorToJson(const CursorModel& cursor, int format);
-QJsonObject PaletteToJson(const PaletteModel& palette, int format);
+Json ViewToJson(const ViewModel& view, int format);
+Json FontToJson(const FontModel& font);
+Json CursorToJson(const CursorModel& cursor, int format);
+Json PaletteToJson(const PaletteModel& palette, int format);
 
 // Each reader fills the model from an object of its "type"; on failure it returns nothing and
 // sets `error` to the field at fault and why.
-std::optional<ViewModel> ViewFromJson(const QJsonObject& json, std::string& error);
-std::optional<FontModel> FontFromJson(const QJsonObject& json, std::string& error);
-std::optional<CursorModel> CursorFromJson(const QJsonObject& json, std::string& error);
-std::optional<PaletteModel> PaletteFromJson(const QJsonObject& json, std::string& error);
+std::optional<ViewModel> ViewFromJson(const Json& json, std::string& error);
+std::optional<FontModel> FontFromJson(const Json& json, std::string& error);
+std::optional<CursorModel> CursorFromJson(const Json& json, std::string& error);
+std::optional<PaletteModel> PaletteFromJson(const Json& json, std::string& error);
 
 }  // namespace kestrane::cli

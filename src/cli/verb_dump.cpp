@@ -1,7 +1,6 @@
 // kestrane-cli dump (FILE | GAME TYPE NUMBER) [--format N]: a decoded view, font, cursor or
 // palette as JSON on stdout. The format is the resource type's in the game's generation (the
 // start-up generation for a FILE) unless --format names another.
-#include <QJsonDocument>
 #include <iostream>
 
 #include "cli/cli_common.h"
@@ -16,7 +15,7 @@ namespace {
 
 const char* kUsage = "dump (FILE | GAME TYPE NUMBER) [--format N]";
 
-std::optional<QJsonObject> Decode(const LoadedResource& r, int format) {
+std::optional<Json> Decode(const LoadedResource& r, int format) {
   switch (r.type) {
     case RtView:
       if (auto view = DecodeView(r.data, format)) return ViewToJson(*view, format);
@@ -59,7 +58,7 @@ int VerbDump(ArgList& args, CliHost& host) {
     if (type != RtFont) how += " of format " + std::to_string(format);
     return Fail(host, what + " could not be decoded as a " + how);
   }
-  std::cout << QJsonDocument(*json).toJson(QJsonDocument::Indented).toStdString();
+  std::cout << JsonText(*json);
   return 0;
 }
 

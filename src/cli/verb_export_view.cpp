@@ -2,10 +2,10 @@
 // sheet of a view's cels, one row per loop (or the one loop asked for), cels side by side in
 // cel order, each drawn whole on its own transparent colour, mirror loops flipped. Space no cel
 // covers takes the transparent colour of the first cel drawn.
-#include <QImage>
 #include <algorithm>
 
 #include "cli/cli_common.h"
+#include "cli/image_file.h"
 #include "cli/raster_json.h"
 #include "cli/verbs.h"
 #include "core/archive/resource_types.h"
@@ -29,7 +29,7 @@ std::vector<DisplayBitmap> RowOf(const ViewModel& view, int loop, const SystemPa
   return cels;
 }
 
-QImage Sheet(const std::vector<std::vector<DisplayBitmap>>& rows, const SystemPalette& palette, uint8_t background) {
+IndexedImage Sheet(const std::vector<std::vector<DisplayBitmap>>& rows, const SystemPalette& palette, uint8_t background) {
   int width = 0, height = 0;
   for (const auto& row : rows) {
     int w = 0, h = 0;
@@ -37,17 +37,16 @@ QImage Sheet(const std::vector<std::vector<DisplayBitmap>>& rows, const SystemPa
     width = std::max(width, w);
     height += h;
   }
-  QImage img(std::max(width, 1), std::max(height, 1), QImage::Format_Indexed8);
-  QList<QRgb> colours;
-  for (uint32_t rgb : palette) colours.append(qRgb(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF));
-  img.setColorTable(colours);
-  img.fill(background);
+  IndexedImage img{std::max(width, 1), std::max(height, 1), {}, {}};
+  img.pixels.assign(size_t(img.width) * size_t(img.height), background);
+  for (uint32_t rgb : palette) img.colours.push_back(rgb & 0xFFFFFF);
   int top = 0;
   for (const auto& row : rows) {
     int left = 0, rowHeight = 0;
     for (const DisplayBitmap& c : row) {
       for (int y = 0; y < c.height; ++y)
-        std::copy_n(c.pixels.begin() + ptrdiff_t(y) * c.width, c.width, img.scanLine(top + y) + left);
+        std::copy_n(c.pixels.begin() + ptrdiff_t(y) * c.width, c.width,
+                    img.pixels.begin() + ptrdiff_t(top + y) * img.width + left);
       left += c.width;
       rowHeight = std::max(rowHeight, c.height);
     }
@@ -88,9 +87,9 @@ int VerbExportView(ArgList& args, CliHost& host) {
     const ViewLoop* l = FindLoop(*view, i);
     if (const ViewCel* first = l ? FindCel(*view, *l, 0) : nullptr; first && !background) background = first->transparent;
   }
-  const QImage sheet = Sheet(rows, palette, background.value_or(0));
-  if (!sheet.save(QString::fromStdString(*out), "PNG")) return Fail(host, "Unable to open file " + *out + "!");
-  return 0;
+  const auto png = EncodePng(Sheet(rows, palette, background.value_or(0)));
+  if (!png) return Fail(host, "Unable to encode the view as png");
+  return WriteFileReported(*out, *png, host) ? 0 : 1;
 }
 
 }  // namespace kestrane::cli

@@ -1,9 +1,6 @@
 // kestrane-cli pack MODEL.json [--format N] -o FILE: encodes a JSON model as `dump` prints it
 // into a stand-alone resource file. The format is --format, else the model's own "format",
 // else the start-up generation's for the type.
-#include <QFile>
-#include <QJsonDocument>
-
 #include "cli/cli_common.h"
 #include "cli/raster_json.h"
 #include "cli/verbs.h"
@@ -23,7 +20,7 @@ struct Packed {
 };
 
 // Encodes the model; an empty body after `error` was set or the encoder reported.
-Packed Encode(const QJsonObject& json, const std::string& kind, int format, std::string& error, Host& host) {
+Packed Encode(const Json& json, const std::string& kind, int format, std::string& error, Host& host) {
   if (kind == "view") {
     auto view = ViewFromJson(json, error);
     return {RtView, view ? EncodeView(*view, format, host) : std::nullopt};
@@ -48,6 +45,8 @@ Packed Encode(const QJsonObject& json, const std::string& kind, int format, std:
   return {};
 }
 
+int WholeOrZero(double n) { return n >= -2147483648.0 && n <= 2147483647.0 && n == double(int(n)) ? int(n) : 0; }
+
 int TypeOfKind(const std::string& kind) {
   return kind == "view" ? RtView : kind == "cursor" ? RtCursor : kind == "palette" ? RtPalette : RtFont;
 }
@@ -63,20 +62,19 @@ int VerbPack(ArgList& args, CliHost& host) {
   const auto chosen = formatArg ? ParseFormat(*formatArg) : std::nullopt;
   if (formatArg && !chosen) return UsageError(host, "--format must be a number from 0 to 255", kUsage);
 
-  QFile file(QString::fromStdString(pos[0]));
-  if (!file.open(QIODevice::ReadOnly)) return Fail(host, "Unable to open file " + pos[0] + "!");
-  QJsonParseError parseError;
-  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-  if (parseError.error != QJsonParseError::NoError)
-    return Fail(host, pos[0] + ": not a JSON model (" + parseError.errorString().toStdString() + ")");
-  if (!doc.isObject()) return Fail(host, pos[0] + ": not a JSON model (the top level must be an object)");
-  const QJsonObject json = doc.object();
-  const std::string kind = json.value("type").toString().toStdString();
+  const auto text = ReadWholeFile(pos[0]);
+  if (!text) return Fail(host, "Unable to open file " + pos[0] + "!");
+  std::string parseError;
+  const auto json = ParseJson(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), parseError);
+  if (!json) return Fail(host, pos[0] + ": not a JSON model (" + parseError + ")");
+  if (!json->isObject()) return Fail(host, pos[0] + ": not a JSON model (the top level must be an object)");
+  const std::string kind = json->value("type").toString();
 
   int format = chosen.value_or(FormatFor(TypeOfKind(kind), kRowStartup));
-  if (!chosen && json.value("format").isDouble()) format = json.value("format").toInt();
+  // A "format" that is not a whole number in range reads as 0, as an unreadable number does.
+  if (!chosen && json->value("format").isNumber()) format = WholeOrZero(json->value("format").toNumber(0));
   std::string error;
-  const Packed packed = Encode(json, kind, format, error, host);
+  const Packed packed = Encode(*json, kind, format, error, host);
   if (!error.empty()) return Fail(host, pos[0] + ": " + error);
   if (!packed.body) return 1;
   return WriteFileReported(*out, MakeStandalone(packed.type, *packed.body), host) ? 0 : 1;

@@ -1,14 +1,12 @@
 // kestrane-cli render-pic (FILE | GAME NUMBER) [--screen visual|priority|control] [--palette N]
 //                         [--pic-format N] [--format png|bmp|raw] -o OUT
-#include <QBuffer>
-#include <QImage>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "cli/cli_common.h"
+#include "cli/image_file.h"
 #include "cli/verbs.h"
 #include "core/archive/sci_version.h"
 #include "core/pictures/picture.h"
@@ -44,23 +42,12 @@ std::optional<LoadedResource> LoadPicture(const std::vector<std::string>& pos, C
   return LoadedResource{1, -1, std::move(*stream), kRowStartup};
 }
 
-bool Encode(const Image& image, const std::string& format, Bytes& out) {
-  if (format == "raw") {
-    out = image.pixels;
-    return true;
-  }
-  QImage q(image.width, image.height, QImage::Format_Indexed8);
-  QList<QRgb> table;
-  for (uint32_t rgb : image.colours->rgb) table.push_back(0xFF000000u | rgb);
-  q.setColorTable(table);
-  for (int y = 0; y < image.height; ++y)
-    std::copy_n(image.pixels.begin() + ptrdiff_t(y) * image.width, image.width, q.scanLine(y));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!q.save(&buffer, format == "png" ? "PNG" : "BMP")) return false;
-  out.assign(bytes.begin(), bytes.end());
-  return true;
+std::optional<Bytes> Encode(const Image& image, const std::string& format) {
+  if (format == "raw") return image.pixels;
+  IndexedImage indexed{image.width, image.height, image.pixels, {}};
+  indexed.colours.assign(image.colours->rgb.begin(), image.colours->rgb.end());
+  if (format == "png") return EncodePng(indexed);
+  return EncodeBmp(indexed);
 }
 
 }  // namespace
@@ -101,9 +88,9 @@ int VerbRenderPic(ArgList& args, CliHost& host) {
     const bool vga = screen == PicScreen::Visual && picture->vgaPalette;
     image = {kScreenWidth, kScreenHeight, picture->topDown(screen), vga ? &picture->vgaPalette->table : &EgaPalette()};
   }
-  Bytes bytes;
-  if (!Encode(image, format, bytes)) return Fail(host, "Unable to encode the picture as " + format);
-  return WriteFileReported(*out, bytes, host) ? 0 : 1;
+  const auto bytes = Encode(image, format);
+  if (!bytes) return Fail(host, "Unable to encode the picture as " + format);
+  return WriteFileReported(*out, *bytes, host) ? 0 : 1;
 }
 
 }  // namespace kestrane::cli
