@@ -144,6 +144,16 @@ bool WriteFileReported(const std::string& path, ByteSpan data, CliHost& host) {
   return ok;
 }
 
+std::filesystem::path ProgramFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto installed = exe.parent_path() / ".." / "share" / "kestrane";
+    if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal();
+  }
+  return KESTRANE_SOURCE_DATA;
+}
+
 std::string JsonString(const std::string& s) {
   std::string out = "\"";
   for (unsigned char c : s) {

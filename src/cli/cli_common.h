@@ -1,6 +1,7 @@
 #pragma once
 // What several verbs share: opening GAME, naming a TYPE, finding a resource, reading the
 // "FILE | GAME TYPE NUMBER" argument forms, failing with "error: ...".
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@
 #include "core/bytes.h"
 
 namespace kestrane::cli {
+
+// The program folder: <bin>/../share/kestrane when installed, else the source tree's data/.
+std::filesystem::path ProgramFolder();
 
 // Prints "error: text" and returns exit status 1.
 int Fail(CliHost& host, const std::string& text);

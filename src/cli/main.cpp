@@ -31,6 +31,7 @@ const Verb kVerbs[] = {
     {"summary", VerbSummary, "summary (FILE | GAME TYPE NUMBER) [--row N]"},
     {"render-pic", VerbRenderPic, "render-pic (FILE | GAME NUMBER) [--screen visual|priority|control] [--palette N] [--pic-format N] [--format png|bmp|raw] -o OUT"},
     {"compile", VerbCompile, "compile GAME SOURCE.sc [--include DIR]... [--volume N]"},
+    {"disasm", VerbDisasm, "disasm GAME NUMBER [--json] [-o FILE] [--object DIR]..."},
 };
 
 int Usage(std::ostream& out) {

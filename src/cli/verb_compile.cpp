@@ -14,17 +14,6 @@ namespace {
 
 const char* kUsage = "compile GAME SOURCE.sc [--include DIR]... [--volume N]";
 
-// The program folder: <bin>/../share/kestrane when installed, else the source tree's data/.
-std::filesystem::path ProgramFolder() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const auto installed = exe.parent_path() / ".." / "share" / "kestrane";
-    if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal();
-  }
-  return KESTRANE_SOURCE_DATA;
-}
-
 // The search paths the script editor gives a compile of `source`.
 CompilePaths PathsFor(const std::filesystem::path& source, const std::vector<std::string>& includes,
                       const std::string& game) {

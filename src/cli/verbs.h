@@ -21,5 +21,6 @@ int VerbExportView(ArgList& args, CliHost& host);
 int VerbSummary(ArgList& args, CliHost& host);
 int VerbRenderPic(ArgList& args, CliHost& host);
 int VerbCompile(ArgList& args, CliHost& host);
+int VerbDisasm(ArgList& args, CliHost& host);
 
 }  // namespace kestrane::cli

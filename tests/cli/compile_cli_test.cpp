@@ -13,6 +13,7 @@
 #include "support/game_builder.h"
 #include "support/sci0_fixtures.h"
 #include "support/script_vocab.h"
+#include "support/test_scripts.h"
 
 namespace kestrane {
 namespace {
@@ -21,86 +22,12 @@ using ::testing::HasSubstr;
 using test::CliRun;
 using test::TempDir;
 
-// A class library: a class with a string property and two methods, a public procedure.
-const char* kLibrary = R"((script 2)
-(class Actor
-  (properties x 0 y 0 title "actor")
-  (method (posn newX newY)
-    (= x newX)
-    (= y newY)
-  )
-  (method (init)
-    (return self)
-  )
-)
-(procedure public (Twice v)
-  (return (* v 2))
-)
-)";
-
-// A room using the library and every statement form.
-const char* kRoom = R"((script 1)
-(use "lib002")
-(local n = 3 arr[4] = (1 2 3 4))
-(string greeting = "Hello")
-(synonyms 'take' = 'get')
-(publics go Room)
-(instance public Room of Actor
-  (properties x 5 title "room")
-  (method (init)
-    (super:init())
-    (++ x)
-    (-- y)
-    (+= x 2)
-  )
-)
-(procedure public (go a b)
-  (var i, t)
-  (= i 0)
-  = t 1
-  (+= n a)
-  (++ i)
-  (-- i)
-  (= arr[i] 5)
-  (if ((== a 1) and (> b 2)) (= t 2))(else (= t 3))
-  (while (< i 10)
-    (++ i)
-    (if (== i 5) break)
-  )
-  (do (-- i)) while (> i 0)
-  (for ((= i 0)) ((< i 3)) ((++ i))
-    (= arr[i] i)
-  )
-  (switch a
-    (case 1 (= t 1))
-    (case 2 (= t 2))
-    (default (= t 0))
-  )
-  (Load 1 2)
-  (Twice(a))
-  (helper a)
-  (Room:posn(1 2) init())
-  (Actor:init())
-  (= t "a literal")
-  (= t greeting)
-  (= t 'look')
-  (return (+ t 1))
-)
-(procedure (helper v)
-  (return v)
-)
-)";
-
 class CompileCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::GameBuilder builder;
-    test::AddDetectableSci0(builder);
-    builder.add(RtVocab, 900, test::Vocab900({{"look", 1}, {"get", 2}, {"take", 3}}), 0, 1)
-        .add(RtVocab, 997, test::Vocab997({"species", "superClass", "-info-", "name"}), 0, 1);
-    builder.write(game());
-    Write("lib002.sc", kLibrary);
-    Write("rm001.sc", kRoom);
+    test::CliCompileGame().write(game());
+    Write("lib002.sc", test::kActorLibrarySource);
+    Write("rm001.sc", test::kRoomSource);
   }
   std::string game() const { return (m_dir / "game").string(); }
   std::string src(const std::string& name) const { return (m_dir / name).string(); }

@@ -30,4 +30,10 @@ Bytes Vocab997(const std::vector<std::string>& names) {
   return out;
 }
 
+Bytes KernelTable(const std::vector<std::string>& names) {
+  Bytes out = Vocab997(names);
+  SetLe16(out.data(), uint32_t(names.size()));  // the count itself, not the highest number
+  return out;
+}
+
 }  // namespace kestrane::test

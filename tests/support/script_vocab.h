@@ -16,5 +16,7 @@ using WordList = std::vector<std::pair<std::string, uint16_t>>;
 Bytes Vocab900(const WordList& words);
 // vocab.997: highest number, offsets, length-prefixed names.
 Bytes Vocab997(const std::vector<std::string>& names);
+// vocab.999 as the count-and-offsets table: like vocab.997 but led by the count itself.
+Bytes KernelTable(const std::vector<std::string>& names);
 
 }  // namespace kestrane::test

@@ -7,14 +7,9 @@
 #include "core/scripts/compiler/passes.h"
 #include "core/scripts/compiler/resource_save.h"
 #include "core/scripts/compiler/skip_form.h"
+#include "support/test_scripts.h"
 
 namespace kestrane::test {
-
-Bytes KernelTable(const std::vector<std::string>& names) {
-  Bytes out = Vocab997(names);
-  SetLe16(out.data(), uint32_t(names.size()));  // the count itself, not the highest number
-  return out;
-}
 
 Bytes KernelNulNames(const std::vector<std::string>& names) {
   Bytes out;
@@ -24,6 +19,12 @@ Bytes KernelNulNames(const std::vector<std::string>& names) {
   }
   return out;
 }
+
+namespace {
+CompiledSourceHook g_compiledSourceHook = nullptr;
+}  // namespace
+
+void SetCompiledSourceHook(CompiledSourceHook hook) { g_compiledSourceHook = hook; }
 
 std::optional<int> SkippingBodies::CompileBody(Compilation& c, const BodyContext& context) {
   Call call{context, {}};
@@ -39,15 +40,7 @@ bool SavingOutput::WriteScript(Compilation& c) {
   return SaveCompiledResource(c.paths.game, RtScript, c.scriptNumber, body, c.volume);
 }
 
-static GameBuilder DefaultGame() {
-  GameBuilder b;
-  b.add(RtVocab, 900, Vocab900({{"look", 0x001}, {"get", 0x002}, {"take", 0x002}, {"door", 0x123}}), 0, 1)
-      .add(RtVocab, 997, Vocab997({"species", "superClass", "-info-", "name"}), 0, 1)
-      .add(RtVocab, 999, KernelTable({"Load", "Print"}), 0, 1);
-  return b;
-}
-
-CompilerGame::CompilerGame() : CompilerGame(DefaultGame()) {}
+CompilerGame::CompilerGame() : CompilerGame(CompilerDefaultGame()) {}
 
 CompilerGame::CompilerGame(GameBuilder builder) { builder.write(m_dir.path()); }
 
@@ -91,6 +84,7 @@ CompilePaths CompilerGame::Paths() const {
 }
 
 std::unique_ptr<Compilation> CompilerGame::Passes(const std::string& source, bool* ok) {
+  if (g_compiledSourceHook) g_compiledSourceHook(m_dir.path(), source);
   auto c = std::make_unique<Compilation>(source, "test.sc", Paths());
   const bool passed = RunCompilePasses(*c, bodies);
   if (ok) *ok = passed;
@@ -102,6 +96,7 @@ std::vector<std::string> CompilerGame::Messages(const std::string& source) {
 }
 
 CompileResult CompilerGame::Compile(const std::string& name, const std::string& source) {
+  if (g_compiledSourceHook) g_compiledSourceHook(m_dir.path(), source);
   WriteText(name, source);
   CompileRequest request;
   request.source = file(name);
@@ -111,6 +106,7 @@ CompileResult CompilerGame::Compile(const std::string& name, const std::string& 
 }
 
 std::unique_ptr<Compilation> CompilerGame::Generate(const std::string& source, bool* ok) {
+  if (g_compiledSourceHook) g_compiledSourceHook(m_dir.path(), source);
   auto c = std::make_unique<Compilation>(source, "test.sc", Paths());
   CodeGenerator generator;
   const bool passed = RunCompilePasses(*c, generator);

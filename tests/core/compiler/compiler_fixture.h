@@ -16,8 +16,8 @@
 
 namespace kestrane::test {
 
-// vocab.999 as the count-and-offsets table, and as NUL-terminated names.
-Bytes KernelTable(const std::vector<std::string>& names);
+// vocab.999 as NUL-terminated names (KernelTable, the count-and-offsets table, is in
+// support/script_vocab.h).
 Bytes KernelNulNames(const std::vector<std::string>& names);
 
 // Passes each body over (to the ')' closing its form) and records what it was given.
@@ -38,6 +38,13 @@ class SavingOutput : public ScriptOutput {
   bool WriteScript(Compilation& c) override;
   int calls = 0;
 };
+
+// Called with every source the compiler tests compile through CompilerGame, and the folder of
+// its game (which holds the object files the source uses). The compiler's tests leave it
+// unset; the disassembler's tests, which build and run these same tests, set it to check the
+// round trip of each script that compiles.
+using CompiledSourceHook = void (*)(const std::filesystem::path& game, const std::string& source);
+void SetCompiledSourceHook(CompiledSourceHook hook);
 
 class CompilerGame {
  public:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler_fixture.h"
+#include "support/test_scripts.h"
 #include "core/archive/game.h"
 #include "core/archive/resource_types.h"
 #include "core/scripts/compiler/game_resource.h"
@@ -33,13 +34,9 @@ class ScriptOutputTest : public ::testing::Test {
   CompilePaths paths = game.Paths();
 };
 
-const char* kRoom =
-    "(script 12)\n(local n = 3)\n(procedure public (go) (return (+ n 1)))\n"
-    "(class Door (properties open 0) (method (init) (= open 1)))\n";
-
 TEST_F(ScriptOutputTest, RecompilingTheLastSavedScriptOverwritesInPlaceAnotherAppends) {
   const Bytes oldMap = Map();
-  auto first = Compile("rm012.sc", kRoom);
+  auto first = Compile("rm012.sc", test::kDoorRoomSource);
   ASSERT_TRUE(first.ok) << test::Texts(first.messages)[0];
   EXPECT_THAT(first.messages, IsEmpty());
   // The script, then the grown class and selector tables: each put in front of the map.
@@ -49,7 +46,7 @@ TEST_F(ScriptOutputTest, RecompilingTheLastSavedScriptOverwritesInPlaceAnotherAp
   EXPECT_EQ(Le16(map.data()), PackIdentifier(RtVocab, 997));
 
   // The tables were saved after it, so the script appends once more; the tables stay.
-  ASSERT_TRUE(Compile("rm012.sc", kRoom).ok);
+  ASSERT_TRUE(Compile("rm012.sc", test::kDoorRoomSource).ok);
   EXPECT_EQ(Map().size(), map.size() + 6);
   map = Map();
   EXPECT_EQ(Le16(map.data()), PackIdentifier(RtScript, 12));
@@ -58,7 +55,7 @@ TEST_F(ScriptOutputTest, RecompilingTheLastSavedScriptOverwritesInPlaceAnotherAp
 
   // Now it is the last thing saved: same bytes at the same place, map and volume unchanged.
   const size_t volumeSize = Volume().size();
-  ASSERT_TRUE(Compile("rm012.sc", kRoom).ok);
+  ASSERT_TRUE(Compile("rm012.sc", test::kDoorRoomSource).ok);
   EXPECT_EQ(Map(), map);
   EXPECT_EQ(Volume().size(), volumeSize);
   EXPECT_EQ(LoadGameResource(game.path(), RtScript, 12).data, script);
@@ -74,7 +71,7 @@ TEST_F(ScriptOutputTest, RecompilingTheLastSavedScriptOverwritesInPlaceAnotherAp
 
 TEST_F(ScriptOutputTest, AFailedSaveIsReportedAndWritesNothing) {
   const Bytes map = Map();
-  auto result = Compile("rm012.sc", kRoom, 2);  // the game has no resource.002
+  auto result = Compile("rm012.sc", test::kDoorRoomSource, 2);  // the game has no resource.002
   EXPECT_FALSE(result.ok);
   EXPECT_THAT(test::Texts(result.messages), ElementsAre("[Error]: Unable to save file: script.012"));
   EXPECT_EQ(Map(), map);
@@ -106,13 +103,13 @@ TEST_F(ScriptOutputTest, ObjectFileListsPublicsClassesAndLocalsAndIsReadBack) {
   EXPECT_TRUE(user.ok) << test::Texts(user.messages)[0];
 }
 
-TEST_F(ScriptOutputTest, AFailedObjectFileWriteIsAnErrorAfterTheSaveAndTheTablesAreStillWritten) {
+TEST_F(ScriptOutputTest, AnObjectFileThatCannotBeWrittenLeavesTheGameAsItWas) {
   paths.objectOutput = (game.file("missing") / "folder").string();
-  auto result = Compile("rm012.sc", kRoom);
+  const Bytes map = Map();
+  auto result = Compile("rm012.sc", test::kDoorRoomSource);
   EXPECT_FALSE(result.ok);
   EXPECT_THAT(test::Texts(result.messages), ElementsAre("[Error]: Unable to open file: rm012.sco for writing!"));
-  EXPECT_FALSE(LoadGameResource(game.path(), RtScript, 12).data.empty());
-  EXPECT_FALSE(LoadGameResource(game.path(), RtVocab, 996).data.empty());  // Door's class number is kept
+  EXPECT_EQ(Map(), map);  // neither the script nor Door's class number was saved
 }
 
 TEST_F(ScriptOutputTest, LayoutErrorsEndTheCompileBeforeTheSave) {

@@ -8,11 +8,11 @@
 #include "core/scripts/compiler/tokens.h"
 
 namespace kestrane {
-namespace {
 
 using K = AsmOperandKind;
 
-std::vector<K> OperandsOf(int index) {
+std::vector<K> AsmOperandKinds(int index) {
+  if (index < 0 || index > 127 || OpcodeName(index).empty()) return {};
   if (index >= 64) return {K::Word};  // the variable instructions take the variable number
   switch (Op(index)) {
     case Op::Bt: case Op::Bnt: case Op::Jmp: return {K::Label};
@@ -32,8 +32,6 @@ std::vector<K> OperandsOf(int index) {
   }
 }
 
-}  // namespace
-
 // The accumulator stays as the form's last instruction left it.
 bool BodyGenerator::Asm(bool grouped, bool push) {
   m_lex.setAssemblerMode(true);
@@ -44,7 +42,10 @@ bool BodyGenerator::Asm(bool grouped, bool push) {
   return !m_c.failed();
 }
 
-// Instructions and `label:` definitions up to the form's ')'; other parentheses only nest.
+// Instructions and `label:` definitions up to the form's ')'; other parentheses only nest. An
+// instruction name directly followed by ".b" ("lal.b 3", "callk.b Load 2") takes the byte form:
+// the opcode byte index × 2 + 1 with every operand one byte, as the interpreter reads it, so a
+// listing can give back the short forms the code generator emits.
 bool BodyGenerator::AsmItems(bool grouped) {
   int depth = 0;
   for (;;) {
@@ -64,7 +65,17 @@ bool BodyGenerator::AsmItems(bool grouped) {
     }
     const std::string word = m_lex.token();
     if (auto index = FindOpcode(word); index && !m_lex.braceToken()) {
-      if (!AsmInstruction(*index)) return false;
+      bool byteForm = false;
+      if (m_lex.Peek() == '.') {
+        m_lex.Advance();
+        m_lex.NextToken();
+        if (m_lex.token() != "b" || m_lex.braceToken()) {
+          m_c.Error(68, {word + "." + m_lex.token()});
+          return false;
+        }
+        byteForm = true;
+      }
+      if (!AsmInstruction(*index, byteForm)) return false;
       continue;
     }
     if (m_lex.Peek() != ':') {
@@ -76,31 +87,42 @@ bool BodyGenerator::AsmItems(bool grouped) {
   }
 }
 
-// The opcode's word form, then its operands; label operands are measured from the end of
-// the whole instruction.
-bool BodyGenerator::AsmInstruction(int index) {
-  const std::vector<K> operands = OperandsOf(index);
+// The opcode's word form (or byte form), then its operands; label operands are measured from
+// the end of the whole instruction. Labels and objects are always words here, so their
+// instructions have no byte form in an `asm` form.
+bool BodyGenerator::AsmInstruction(int index, bool byteForm) {
+  const std::vector<K> operands = AsmOperandKinds(index);
   int end = m_code.position() + 1;
-  for (K kind : operands) end += kind == K::Byte ? 1 : 2;
-  m_code.EmitIndex(index);
+  for (K kind : operands) {
+    if (byteForm && (kind == K::Label || kind == K::Object)) {
+      m_c.ErrorAt("\"%s\" has no byte form in an asm form.", {OpcodeName(index)});
+      return false;
+    }
+    end += kind == K::Byte || byteForm ? 1 : 2;
+  }
+  if (byteForm) m_code.Byte(uint8_t(index * 2 + 1));
+  else m_code.EmitIndex(index);
   for (size_t i = 0; i < operands.size(); ++i)
-    if (!AsmOperand(operands[i], int(i), end)) return false;
+    if (!AsmOperand(operands[i], int(i), end, byteForm)) return false;
   return !m_c.failed();
 }
 
-bool BodyGenerator::AsmOperand(AsmOperandKind kind, int number, int instructionEnd) {
+bool BodyGenerator::AsmEmit(int value, bool narrow) {
+  if (!narrow) {
+    m_code.Word(uint32_t(value));
+  } else if (value < -128 || value > 255) {
+    m_c.ErrorAt("The value %d does not fit a byte operand.", {value});
+    return false;
+  } else {
+    m_code.Byte(uint8_t(value));
+  }
+  return !m_c.failed();
+}
+
+bool BodyGenerator::AsmOperand(AsmOperandKind kind, int number, int instructionEnd, bool narrow) {
   if (kind == K::Word || kind == K::Byte) {
     auto value = AsmValue();
-    if (!value) return false;
-    if (kind == K::Word) {
-      m_code.Word(uint32_t(*value));
-    } else if (*value < -128 || *value > 255) {
-      m_c.ErrorAt("The value %d does not fit a byte operand.", {*value});
-      return false;
-    } else {
-      m_code.Byte(uint8_t(*value));
-    }
-    return !m_c.failed();
+    return value && AsmEmit(*value, narrow || kind == K::Byte);
   }
   if (kind == K::Object) return AsmObject();
   m_lex.NextToken();
@@ -112,8 +134,7 @@ bool BodyGenerator::AsmOperand(AsmOperandKind kind, int number, int instructionE
         m_c.Error(17);
         return false;
       }
-      m_code.Word(uint32_t(m_c.classes[size_t(cls)].species));
-      break;
+      return AsmEmit(m_c.classes[size_t(cls)].species, narrow);
     }
     case K::Property: {
       auto offset = PseudoPropertyOffset(name);
@@ -122,8 +143,7 @@ bool BodyGenerator::AsmOperand(AsmOperandKind kind, int number, int instructionE
         m_c.Error(14);
         return false;
       }
-      m_code.Word(uint32_t(*offset));
-      break;
+      return AsmEmit(*offset, narrow);
     }
     case K::Kernel: {
       auto kernel = m_lex.atEnd() ? std::nullopt : m_c.kernels.FindKernel(name);
@@ -131,8 +151,7 @@ bool BodyGenerator::AsmOperand(AsmOperandKind kind, int number, int instructionE
         m_c.Error(69, {number});
         return false;
       }
-      m_code.Word(uint32_t(*kernel));
-      break;
+      return AsmEmit(*kernel, narrow);
     }
     default: {  // K::Label
       if (!IsIdentifier(name, m_lex.braceToken())) {

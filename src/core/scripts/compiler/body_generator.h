@@ -60,10 +60,6 @@ struct Receiver {
 // The instruction of an operator token ("+" add, "<=u" ule?, ...), or nothing.
 std::optional<Op> OperatorFor(std::string_view token);
 
-// The operand kinds of `asm` instructions.
-// (Said literals are object operands: "lofsa" and "lofss" load their address.)
-enum class AsmOperandKind { Word, Byte, Class, Property, Object, Kernel, Label };
-
 class BodyGenerator {
  public:
   BodyGenerator(Compilation& c, const BodyContext& context) : m_c(c), m_lex(*c.lexer), m_code(c), m_context(context) {}
@@ -154,8 +150,10 @@ class BodyGenerator {
   // asm_form.cpp
   bool Asm(bool grouped, bool push);
   bool AsmItems(bool grouped);
-  bool AsmInstruction(int index);
-  bool AsmOperand(AsmOperandKind kind, int number, int instructionEnd);
+  bool AsmInstruction(int index, bool byteForm);
+  bool AsmOperand(AsmOperandKind kind, int number, int instructionEnd, bool narrow);
+  // Appends an operand value as a word, or as one byte when `narrow` (-128 to 255).
+  bool AsmEmit(int value, bool narrow);
   // A word or byte operand: a variable's number, a number, # and a selector, a procedure's
   // or another script's public's position in its table (message 11 otherwise).
   std::optional<int> AsmValue();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/scripts/compiler/compilation.h"
 
@@ -28,6 +29,16 @@ enum class VarOp { Load = 0, Store = 1, Increment = 2, Decrement = 3 };
 
 // 64 + 16 × operation + 8 × indexed + 4 × to-stack + kind.
 int VariableOpcode(VarOp op, bool indexed, bool toStack, VarKind kind);
+
+// The operand kinds of `asm` instructions.
+// (Said literals are object operands: "lofsa" and "lofss" load their address.)
+enum class AsmOperandKind { Word, Byte, Class, Property, Object, Kernel, Label };
+
+// The operands of the instruction at opcode index `index`, in order (none for the
+// instructions without operands and the unnamed indices). In the word form each operand but
+// a Byte is a 16-bit word; in the byte form (opcode byte index × 2 + 1) every operand is one
+// byte, as the interpreter reads it.
+std::vector<AsmOperandKind> AsmOperandKinds(int index);
 
 // The name of an opcode index ("lal", "eq?", "&rest"); empty for the unnamed indices and
 // anything outside 0 to 127.
