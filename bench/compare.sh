@@ -22,8 +22,12 @@ cli=$(realpath "$bin/kestrane-cli")
 echo "== inputs in $work"
 "$bin/make_bench_inputs" "$work"
 gzip -9 -c "$work/archive.bin" > "$work/archive.bin.gz"
-mkdir -p "$work/gunzip" "$work/extracted"
+mkdir -p "$work/gunzip"
 cp "$work/archive.bin.gz" "$work/gunzip/"
+# Each extraction writes into an empty place, as a first extraction does.
+cat > "$work/clear.sh" << CLEAR
+rm -rf "$work/extracted" "$work/gunzip/archive.bin"
+CLEAR
 # The rebuild and its anchor both start from a fresh copy of the game each run.
 cat > "$work/reset.sh" << RESET
 rm -rf "$work/rebuilt" "$work/copied" && cp -r "$work/many" "$work/rebuilt"
@@ -46,7 +50,7 @@ echo "== $(uptime)"
 echo "== whole processes (median of $runs runs; the start-up row: of $((runs * 5)))"
 RUNS=$((runs * 5)) pair "kestrane-cli --help" "under 1.5 ms" "$cli --help" "cat --help"
 pair "extract-all (40 MB)" "at most 1.0 x gzip -dc" "$cli extract-all $work/archive $work/extracted" \
-  "gzip -dkf $work/gunzip/archive.bin.gz"
+  "gzip -dk $work/gunzip/archive.bin.gz" --prepare "bash $work/clear.sh"
 pair "info (5,000 resources)" "at most 1.5 x cat" "$cli info $work/many" "cat $many_files"
 pair "rebuild (5,000 resources)" "at most 2 x cp -r" "$cli rebuild $work/rebuilt" "cp -r $work/many $work/copied" \
   --prepare "bash $work/reset.sh"

@@ -10,6 +10,7 @@
 #include "bench_inputs.h"
 #include "bench_script.h"
 #include "support/game_builder.h"
+#include "support/sci0_fixtures.h"
 
 namespace {
 
@@ -23,13 +24,21 @@ constexpr int kScriptLines = 1500;
 constexpr int kTypes = 10;  // View .. Sound, as SCI0 games have them
 constexpr int kVolumes = 4;
 
+// A game the loader recognises as SCI0 (the resources its detection probes), to which the
+// generated resources are added from number 1 on.
+test::GameBuilder DetectableGame() {
+  test::GameBuilder game;
+  test::AddDetectableSci0(game);
+  return game;
+}
+
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
 // Pictures and texts alternate; so do the two methods, so each decoder meets both kinds.
 void WriteArchiveGame(const std::filesystem::path& dir) {
-  test::GameBuilder game;
+  test::GameBuilder game = DetectableGame();
   std::ofstream all(dir / "archive.bin", std::ios::binary);
   const size_t each = kArchiveBytes / kArchiveResources;
   for (int i = 0; i < kArchiveResources; ++i) {
@@ -37,21 +46,22 @@ void WriteArchiveGame(const std::filesystem::path& dir) {
     const size_t size = each * 3 / 4 + size_t(i * 7919) % (each / 2);
     const Bytes data = i % 2 == 0 ? bench::PictureLike(size, uint32_t(i)) : bench::TextLike(size, uint32_t(i));
     all.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-    game.add(i % kTypes, i / kTypes, data, 1 + (i / 2) % 2, i % kVolumes);
+    game.add(i % kTypes, 1 + i / kTypes, data, 1 + (i / 2) % 2, i % kVolumes);
   }
   game.write(dir / "archive");
 }
 
 void WriteManyGame(const std::filesystem::path& dir) {
-  test::GameBuilder game;
+  test::GameBuilder game = DetectableGame();
   const size_t each = kManyBytes / kManyResources - 4;  // less the volume header
-  for (int i = 0; i < kManyResources; ++i) game.add(i % kTypes, i / kTypes, bench::PictureLike(each, uint32_t(i)), 0, i % kVolumes);
+  for (int i = 0; i < kManyResources; ++i) game.add(i % kTypes, 1 + i / kTypes, bench::PictureLike(each, uint32_t(i)), 0, i % kVolumes);
   game.write(dir / "many");
 }
 
 void WriteScriptGame(const std::filesystem::path& dir) {
   const auto game = dir / "script";
-  test::GameBuilder().add(3, 0, Bytes{0, 0}).write(game);
+  // The class and selector tables a compile grows are saved to resource.001.
+  DetectableGame().add(3, 1, Bytes{'x', 0}, 0, 1).write(game);
   bench::WriteVocab(game);
   WriteFile(dir / "script.sc", bench::BenchScript(kScriptLines));
   WriteFile(dir / "script.lua", bench::BenchScript(kScriptLines, true));

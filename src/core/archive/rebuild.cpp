@@ -96,10 +96,11 @@ bool CopyEntry(const Game& game, VolumeFile& volume, const MapRecord& record, Ne
   }
   const uint64_t start = uint64_t(record.location.offset) + 4;
   const uint64_t available = std::min<uint64_t>(stored, volume.size() > start ? volume.size() - start : 0);
+  const auto bytes = volume.view(start, size_t(available));
+  if (!bytes) return false;
   out.volume.insert(out.volume.end(), head, head + 4);
-  const size_t dataAt = out.volume.size();
-  out.volume.resize(dataAt + stored, 0);
-  if (available > 0 && !volume.readAt(start, out.volume.data() + dataAt, size_t(available))) return false;
+  out.volume.insert(out.volume.end(), bytes->begin(), bytes->end());
+  out.volume.resize(out.volume.size() + (stored - available), 0);
   PutLe16(out.map, Le16(head));
   PutLe32(out.map, PackLocation(kNewVolume, uint32_t(offset)));
   return true;
@@ -188,7 +189,11 @@ std::optional<RebuildResult> RebuildResources(Game& game, const RebuildProgress&
     if (!seen->test(record.id)) {
       seen->set(record.id);
       VolumeFile* volume = old.open(record.location.volume);
-      if (!volume || !CopyEntry(game, *volume, record, files)) return std::nullopt;
+      if (!volume) return std::nullopt;
+      // The new volume holds at most what the old ones do: its room grows once per old volume,
+      // not by doubling and copying.
+      files.volume.reserve(size_t(std::min<uint64_t>(old.total(), kMaxOffset + 65536 + 4)));
+      if (!CopyEntry(game, *volume, record, files)) return std::nullopt;
     }
     if (progress) progress(++done, maximum);
   }
