@@ -211,20 +211,26 @@ struct DamagedStream {
   std::vector<Code> codes;
 };
 
+// Whether the fast decoder and the plain one agree on `packed` into `size` bytes: the same
+// result, the same reports and, on success, the same bytes (a failed decode leaves no output
+// anyone reads).
+::testing::AssertionResult SameAsPlain(const Bytes& packed, size_t size) {
+  Bytes fast(size, 0xEE), plain(size, 0xEE);
+  RecordingHost fastHost, plainHost;
+  const bool fastOk = DecodeLzw(packed, fast, fastHost);
+  const bool plainOk = test::ReferenceDecodeLzw(packed, plain, plainHost);
+  if (fastOk != plainOk) return ::testing::AssertionFailure() << "fast " << fastOk << ", plain " << plainOk;
+  if (fastHost.reports != plainHost.reports) return ::testing::AssertionFailure() << "the reports differ";
+  if (fastOk && fast != plain) return ::testing::AssertionFailure() << "the bytes differ";
+  return ::testing::AssertionSuccess();
+}
+
 class LzwMatchesPlainDecoder : public ::testing::TestWithParam<DamagedStream> {};
 
 TEST_P(LzwMatchesPlainDecoder, SameBytesSameResultSameReports) {
   const Bytes packed = Pack(GetParam().codes);
-  for (size_t size : {size_t(0), size_t(1), size_t(5), size_t(12), size_t(64)}) {
-    Bytes fast(size, 0xEE), plain(size, 0xEE);
-    RecordingHost fastHost, plainHost;
-    const bool fastOk = DecodeLzw(packed, fast, fastHost);
-    EXPECT_EQ(fastOk, test::ReferenceDecodeLzw(packed, plain, plainHost)) << "output size " << size;
-    EXPECT_EQ(fastHost.reports, plainHost.reports) << "output size " << size;
-    if (fastOk) {
-      EXPECT_EQ(fast, plain) << "output size " << size;
-    }
-  }
+  for (size_t size : {size_t(0), size_t(1), size_t(5), size_t(12), size_t(64)})
+    EXPECT_TRUE(SameAsPlain(packed, size)) << "output size " << size;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,16 +252,8 @@ TEST(LzwDecoderTest, RandomStreamsDecodeAsThePlainDecoderDoes) {
   std::mt19937 rng(7);
   for (int round = 0; round < 300; ++round) {
     const Bytes packed = test::NoiseBytes(40 + rng() % 3000, uint32_t(round), 1 + int(rng() % 256));
-    for (size_t size : {size_t(rng() % 64), size_t(rng() % 20000)}) {
-      Bytes fast(size, 0xEE), plain(size, 0xEE);
-      RecordingHost fastHost, plainHost;
-      const bool fastOk = DecodeLzw(packed, fast, fastHost);
-      ASSERT_EQ(fastOk, test::ReferenceDecodeLzw(packed, plain, plainHost)) << "round " << round;
-      ASSERT_EQ(fastHost.reports, plainHost.reports) << "round " << round;
-      if (fastOk) {
-        ASSERT_EQ(fast, plain) << "round " << round;
-      }
-    }
+    for (size_t size : {size_t(rng() % 64), size_t(rng() % 20000)})
+      ASSERT_TRUE(SameAsPlain(packed, size)) << "round " << round << ", output size " << size;
   }
 }
 
