@@ -65,6 +65,19 @@ TEST_F(CodegenTest, AsmOperandsOfEveryKind) {
   EXPECT_EQ(c->saidBlock, Bytes({0x00, 0x01, 0xFF}));
 }
 
+// ".b" right after an instruction name takes the byte form: opcode index × 2 + 1, and every
+// operand one byte (a frame or argument byte stays one).
+TEST_F(CodegenTest, AsmByteFormsOfEveryOperandKind) {
+  auto c = Generate(
+      "(script 1)\n"
+      "(class A (properties x 0) (method (m p)\n"
+      " (asm link.b 2 pToa.b x pTos.b objectType class.b A super.b A 2 callk.b DrawPic 4 callb.b 3 2\n"
+      "  calle.b 255 5 2 lea.b 1 2 lal.b 3 pushi.b #init self.b 2 send.b 4 ret.b)))");
+  EXPECT_EQ(BodyBytes(*c, c->classes[0].methodOffsets[0]),
+            Bytes({0x3F, 2, 0x63, 8, 0x67, 0xF4, 0x51, 0, 0x57, 0, 2, 0x43, 1, 4, 0x45, 3, 2,  //
+                   0x47, 0xFF, 5, 2, 0x5B, 1, 2, 0x83, 3, 0x39, 7, 0x55, 2, 0x4B, 4, 0x49, 0x48}));
+}
+
 TEST_F(CodegenTest, AsmValueIsPushedLikeAnyElement) {
   EXPECT_EQ(Body("(script 1)(procedure (P) Load((asm ldi 5)))"),
             Bytes({0x39, 1, 0x34, 5, 0, 0x36, 0x43, 0, 2, 0x48}));
@@ -93,7 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"object", "(procedure (P) (asm lofsa 5))", "[Error]: test.sc(2): Instance name expected."},
         FailureCase{"emptySaid", "(procedure (P) (asm lofsa ''))", "[Error]: test.sc(2): Invalid said string"},
         FailureCase{"labelOperand", "(procedure (P) (asm jmp 5))", "[Error]: test.sc(2): Label name expected."},
-        FailureCase{"unclosed", "(procedure (P) (asm ret", "[Error]: test.sc(2): Out bracket (')') expected."}),
+        FailureCase{"unclosed", "(procedure (P) (asm ret", "[Error]: test.sc(2): Out bracket (')') expected."},
+        FailureCase{"byteFormSuffix", "(procedure (P) (asm ldi.w 1))",
+                   "[Error]: test.sc(2): \"ldi.w\" is not a valid SCI opcode!"},
+        FailureCase{"byteFormOfALabel", "(procedure (P) (asm jmp.b there there:))",
+                   "[Error]: test.sc(2): \"jmp\" has no byte form in an asm form."},
+        FailureCase{"byteFormOfAnObject", "(procedure (P) (asm lofsa.b obj))",
+                   "[Error]: test.sc(2): \"lofsa\" has no byte form in an asm form."},
+        FailureCase{"byteFormRange", "(procedure (P) (asm ldi.b 256))",
+                   "[Error]: test.sc(2): The value 256 does not fit a byte operand."}),
     FailureRowName);
 
 TEST_F(CodegenTest, AsmLabelLimits) {

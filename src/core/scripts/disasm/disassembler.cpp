@@ -130,7 +130,7 @@ void Disassembler::CheckLayout() {
     }
     if (m_localCount == 0) Note("The locals block holds no local.");
   }
-  // Object blocks word for word (Part 6.4).
+  // Object blocks word for word, as the layout writes them.
   for (const auto& o : im.objects) {
     const size_t k = o.isClass ? 2 : 1;
     const size_t pc = o.values.size();

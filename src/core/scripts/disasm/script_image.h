@@ -1,5 +1,5 @@
 #pragma once
-// A script resource read into its blocks (Part 6.4's layout): objects and classes with their
+// A script resource read into its blocks, as the compiler lays them out: objects and classes with their
 // property values, selectors and methods, and the tables of the export, relocation, locals and
 // synonyms blocks. Reads only inside the bytes; a damaged block ends the walk and is noted.
 #include <cstdint>
