@@ -126,6 +126,8 @@ std::string DisassemblyJson(const Disassembly& d, ByteSpan data, const DisasmTab
         if (op.target) out << ", \"target\": " << *op.target;
         out << '}';
       });
+      if (!in.label.empty()) out << ", \"label\": " << Json(in.label);
+      if (!in.comment.empty()) out << ", \"comment\": " << Json(in.comment);
       if (in.truncated) out << ", \"truncated\": true";
       out << '}';
     });

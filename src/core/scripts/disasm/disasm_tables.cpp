@@ -82,25 +82,24 @@ void AddScriptClasses(DisasmTables& t, const std::string& gamePath, int ownScrip
 
 }  // namespace
 
-const std::string* DisasmTables::SelectorName(int number) const {
-  return number >= 0 && size_t(number) < selectors.size() ? &selectors[size_t(number)] : nullptr;
+namespace {
+
+const std::string* NameAt(const std::vector<std::string>& names, int number) {
+  return number >= 0 && size_t(number) < names.size() ? &names[size_t(number)] : nullptr;
 }
 
-std::optional<int> DisasmTables::FindSelector(const std::string& name) const {
-  for (size_t i = 0; i < selectors.size(); ++i)
-    if (selectors[i] == name) return int(i);
+std::optional<int> FirstNumberOf(const std::vector<std::string>& names, const std::string& name) {
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return int(i);
   return std::nullopt;
 }
 
-const std::string* DisasmTables::KernelName(int number) const {
-  return number >= 0 && size_t(number) < kernels.size() ? &kernels[size_t(number)] : nullptr;
-}
+}  // namespace
 
-std::optional<int> DisasmTables::FindKernel(const std::string& name) const {
-  for (size_t i = 0; i < kernels.size(); ++i)
-    if (kernels[i] == name) return int(i);
-  return std::nullopt;
-}
+const std::string* DisasmTables::SelectorName(int number) const { return NameAt(selectors, number); }
+std::optional<int> DisasmTables::FindSelector(const std::string& name) const { return FirstNumberOf(selectors, name); }
+const std::string* DisasmTables::KernelName(int number) const { return NameAt(kernels, number); }
+std::optional<int> DisasmTables::FindKernel(const std::string& name) const { return FirstNumberOf(kernels, name); }
 
 const KnownClass* DisasmTables::FindClass(int species) const {
   for (const auto& c : classes)

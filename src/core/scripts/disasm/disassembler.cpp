@@ -448,11 +448,14 @@ void Disassembler::RenderOperands(DisasmBody& body) {
         }
     if (!offsets.empty()) {
       std::vector<ClassInfo> candidates;
-      for (size_t i = 0; i < objects.size(); ++i)
-        if (objects[i].isClass) candidates.push_back(*ClassOf(objects[i].values.empty() ? -1 : objects[i].values[0]));
+      auto consider = [&](int species) {
+        if (auto c = ClassOf(species)) candidates.push_back(*c);
+      };
+      for (const auto& o : objects)
+        if (o.isClass && !o.values.empty()) consider(o.values[0]);
       for (const auto& k : m_t.classes)
         if (!k.objectFile.empty() && std::find(m_uses.begin(), m_uses.end(), k.objectFile) != m_uses.end())
-          candidates.push_back(*ClassOf(k.species));
+          consider(k.species);
       for (const auto& c : candidates) {
         bool all = true;
         for (int offset : offsets) all = all && !PropertyName(c.selectors, offset).empty();
@@ -534,23 +537,16 @@ void Disassembler::AnnotateSends(DisasmBody& body) {
     DisasmInstruction* in = nullptr;  // a word-form constant push, or null
   };
   std::vector<Push> stack;
-  bool known = true;
   std::string receiver;
   for (auto& in : body.instructions) {
-    if (m_labels.count(in.offset)) {
+    // A jump may arrive here with another stack.
+    if (m_jumpTargets.count(in.offset)) {
       stack.clear();
-      known = false;
+      in.label = m_labels[in.offset];
     }
     const DecodedInstruction d = DecodeInstruction(m_data, in.offset, in.offset + in.length);
     const int index = in.opcode >> 1;
-    auto pop = [&](size_t n) {
-      if (stack.size() < n) {
-        stack.clear();
-        known = false;
-      } else {
-        stack.resize(stack.size() - n);
-      }
-    };
+    auto pop = [&](size_t n) { stack.resize(stack.size() < n ? 0 : stack.size() - n); };
     if (!in.known || in.truncated || in.operands.size() != AsmOperandKinds(index).size()) {
       stack.clear();
       receiver.clear();
@@ -626,7 +622,6 @@ void Disassembler::AnnotateSends(DisasmBody& body) {
       default: break;
     }
   }
-  (void)known;
 }
 
 // Which properties each object's `properties` part writes, in which order: every value that

@@ -393,7 +393,6 @@ void Disassembler::WriteListing() {
     std::string line = "(synonyms";
     for (const auto& [word, synonym] : im.synonyms) {
       auto text = [&](uint16_t group) {
-        Bytes said = {uint8_t(group >> 8), uint8_t(group), kSaidEnd};
         for (const auto& w : m_t.words)
           if (w.group == group) return w.text;
         Note("Synonym word group " + std::to_string(group) + " has no word in vocab.900.");
