@@ -110,14 +110,23 @@ bool WriteNewFile(const std::filesystem::path& path, ByteSpan data, Host& host) 
   return ReportWrite(path, host);
 }
 
-bool ReplaceFile(const std::filesystem::path& path, ByteSpan data, Host& host, bool* renamed) {
-  if (renamed) *renamed = false;
+namespace {
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
   std::filesystem::path temp = path;
-  temp += kReplaceSuffix;
-  if (!WriteNewFile(temp, data, host)) {
-    ::unlink(temp.c_str());
-    return false;
-  }
+  temp += suffix;
+  return temp;
+}
+
+bool WriteTemporary(const std::filesystem::path& temp, ByteSpan data, Host& host) {
+  if (WriteNewFile(temp, data, host)) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+// Renames `temp` over `path`, keeping the old file's permissions, and flushes the folder.
+bool PutTemporary(const std::filesystem::path& temp, const std::filesystem::path& path, Host& host, bool* renamed) {
+  if (renamed) *renamed = false;
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) (void)::chmod(temp.c_str(), st.st_mode & 07777);
   if (!RenameFile(temp, path, host)) {
@@ -127,6 +136,22 @@ bool ReplaceFile(const std::filesystem::path& path, ByteSpan data, Host& host, b
   if (renamed) *renamed = true;
   return SyncFolder(path.parent_path(), host);
 }
+
+}  // namespace
+
+bool ReplaceFile(const std::filesystem::path& path, ByteSpan data, Host& host, bool* renamed) {
+  if (renamed) *renamed = false;
+  const auto temp = WithSuffix(path, kReplaceSuffix);
+  return WriteTemporary(temp, data, host) && PutTemporary(temp, path, host, renamed);
+}
+
+std::filesystem::path PendingOf(const std::filesystem::path& path) { return WithSuffix(path, kPendingSuffix); }
+
+bool WritePending(const std::filesystem::path& path, ByteSpan data, Host& host) {
+  return WriteTemporary(PendingOf(path), data, host);
+}
+
+bool PutPending(const std::filesystem::path& path, Host& host) { return PutTemporary(PendingOf(path), path, host, nullptr); }
 
 bool PatchFile(const std::filesystem::path& path, uint64_t offset, ByteSpan data, Host& host) {
   Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));

@@ -42,6 +42,16 @@ bool WriteNewFile(const std::filesystem::path& path, ByteSpan data, Host& host);
 // whether the new content is in place, which it is when only the folder flush failed.
 bool ReplaceFile(const std::filesystem::path& path, ByteSpan data, Host& host, bool* renamed = nullptr);
 
+// ReplaceFile in two steps, for a file that must wait for another change (an object file for
+// the save of its script): the pending file (PendingOf, path + kPendingSuffix) is written and
+// flushed, then put in place. A failed step removes it. Opening a game leaves pending files
+// alone, since the change they wait for may be that very save; a later WritePending of the
+// same path overwrites one a kill left behind.
+inline constexpr const char* kPendingSuffix = ".kestrane-new";
+std::filesystem::path PendingOf(const std::filesystem::path& path);
+bool WritePending(const std::filesystem::path& path, ByteSpan data, Host& host);
+bool PutPending(const std::filesystem::path& path, Host& host);
+
 // Overwrites bytes in place at `offset` of an existing file and flushes it.
 bool PatchFile(const std::filesystem::path& path, uint64_t offset, ByteSpan data, Host& host);
 

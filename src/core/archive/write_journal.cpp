@@ -125,7 +125,9 @@ std::optional<std::vector<JournalAction>> ParseJournal(const std::string& text) 
   return std::nullopt;  // no end line: not a journal this program finished writing
 }
 
-bool CommitAndRun(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host) {
+bool CommitAndRun(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host,
+                  bool* committed) {
+  if (committed) *committed = false;
   const std::string text = FormatJournal(actions);
   const auto temp = folder / kJournalTempName;
   const ByteSpan bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
@@ -135,6 +137,7 @@ bool CommitAndRun(const std::filesystem::path& folder, const std::vector<Journal
     return false;
   }
   // The change counts as made once the journal's name is on the disk.
+  if (committed) *committed = true;
   if (!SyncFolder(folder, host)) return false;
   return RunActions(folder, actions, host);
 }

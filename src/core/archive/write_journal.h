@@ -49,7 +49,10 @@ std::optional<std::vector<JournalAction>> ParseJournal(const std::string& text);
 // Commits the actions (writes the journal atomically), runs them and removes the journal.
 // A failure before the commit leaves the folder as it was; a failure after it leaves the
 // journal, and the change is finished the next time the game is opened. Reports through host.
-bool CommitAndRun(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host);
+// `committed` (when given) tells whether the commit point was passed, so that a caller undoes
+// its own preparations only when it was not.
+bool CommitAndRun(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host,
+                  bool* committed = nullptr);
 
 // Whether a committed change has not been finished yet (its journal is in the folder).
 bool JournalPresent(const std::filesystem::path& folder);

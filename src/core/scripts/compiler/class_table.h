@@ -33,6 +33,8 @@ class ClassTable {
   Bytes Encode() const;
 
   bool grown() const { return m_scripts.size() > m_loaded; }
+  // Counts the table as written back (the script output saved it with the script).
+  void MarkSaved() { m_loaded = m_scripts.size(); }
   const std::vector<uint16_t>& scripts() const { return m_scripts; }
 
  private:

@@ -25,16 +25,28 @@ ObjectFile ObjectFileOf(const Compilation& c, const ScriptLayout& layout) {
   return file;
 }
 
-bool WriteObjectFile(Compilation& c, const ScriptLayout& layout) {
+std::optional<PendingObjectFile> WriteObjectFileAside(Compilation& c, const ScriptLayout& layout) {
   const std::string name = std::filesystem::path(c.source.name()).replace_extension(".sco").filename().string();
   const std::filesystem::path folder = c.paths.objectOutput.empty() ? "." : c.paths.objectOutput;
-  const std::filesystem::path path = FindFileNoCase(folder, name).value_or(folder / name);
+  PendingObjectFile file{name, FindFileNoCase(folder, name).value_or(folder / name)};
   SilentHost host;
-  if (!ReplaceFile(path, EncodeObjectFile(ObjectFileOf(c, layout)), host)) {
+  if (!WritePending(file.path, EncodeObjectFile(ObjectFileOf(c, layout)), host)) {
     c.messages.PlainError("Unable to open file: %s for writing!", {name});
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return file;
+}
+
+bool InstallObjectFile(Compilation& c, const PendingObjectFile& file) {
+  SilentHost host;
+  if (PutPending(file.path, host)) return true;
+  c.messages.PlainError("Unable to open file: %s for writing!", {file.name});
+  return false;
+}
+
+void DiscardObjectFile(const PendingObjectFile& file) {
+  std::error_code ec;
+  std::filesystem::remove(PendingOf(file.path), ec);
 }
 
 }  // namespace kestrane

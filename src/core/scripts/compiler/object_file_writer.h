@@ -1,5 +1,9 @@
 #pragma once
 // Writing the object file (.sco) of a compiled script, for the scripts that `use` it.
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "core/scripts/compiler/compilation.h"
 #include "core/scripts/compiler/object_file.h"
 #include "core/scripts/compiler/script_layout.h"
@@ -11,10 +15,21 @@ namespace kestrane {
 // defined here with the compile's property values; the script's local slots by name.
 ObjectFile ObjectFileOf(const Compilation& c, const ScriptLayout& layout);
 
-// Writes ObjectFileOf(c, layout) as the source file's name with ".sco" for its extension into
-// the object output folder (an existing file of that name in any case is replaced under its
-// own name, through a temporary file, so a failed write leaves the old one). False after the
-// plain error "Unable to open file: %s for writing!".
-bool WriteObjectFile(Compilation& c, const ScriptLayout& layout);
+// The object file written under a temporary name beside its final one, so that it and the
+// script it describes can be put in place together.
+struct PendingObjectFile {
+  std::string name;            // the file name, for messages
+  std::filesystem::path path;  // where it goes; it waits at PendingOf(path)
+};
+
+// Writes ObjectFileOf(c, layout) beside the file it replaces: the source file's name with
+// ".sco" for its extension in the object output folder (an existing file of that name in any
+// case keeps its own name). Nothing after the plain error "Unable to open file: %s for
+// writing!"; no file is left then.
+std::optional<PendingObjectFile> WriteObjectFileAside(Compilation& c, const ScriptLayout& layout);
+// Puts the pending file in place of the old one; false after the same plain error.
+bool InstallObjectFile(Compilation& c, const PendingObjectFile& file);
+// Removes the pending file (the save it waited for failed).
+void DiscardObjectFile(const PendingObjectFile& file);
 
 }  // namespace kestrane

@@ -12,11 +12,12 @@ namespace kestrane {
 // the game and writes the object file beside the other outputs.
 class GameScriptOutput : public ScriptOutput {
  public:
-  // False after the layout's error or, when the save fails, the plain error "Unable to save
-  // file: script.%03d" (the game files are then as they were). Once the resource is saved the
-  // compile has passed its point of no return: a failed object-file write is reported as a
-  // plain error and the result is still true, so the class and selector tables that the saved
-  // script's numbers rely on are written back.
+  // Saves the script together with the class and selector tables when they grew (all or
+  // none), and its object file once they are saved. False after the layout's error, the plain
+  // error "Unable to open file: %s for writing!" when the object file cannot be written, or
+  // "Unable to save file: script.%03d" when the save fails: the game files and the object file
+  // are then as they were. A failure to put the written object file in place after the save is
+  // the same plain error, and the result is true.
   bool WriteScript(Compilation& c) override;
 
   // The last laid-out script, for callers that show or check it.

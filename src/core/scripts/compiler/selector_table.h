@@ -38,6 +38,8 @@ class SelectorTable {
   std::optional<Bytes> Encode() const;
 
   bool grown() const { return m_names.size() > m_loaded; }
+  // Counts the table as written back (the script output saved it with the script).
+  void MarkSaved() { m_loaded = m_names.size(); }
   const std::vector<std::string>& names() const { return m_names; }
 
  private:
