@@ -46,7 +46,7 @@ class Game {
   std::optional<Bytes> LoadGameFile(const std::string& name) const;
   // The game's volume of that file name, mapped once and shared by the reads that follow;
   // null when it cannot be opened.
-  VolumeFile* Volume(const std::string& name) {
+  std::shared_ptr<VolumeFile> Volume(const std::string& name) {
     return m_volumes.open(name, [&] { return GameFile(name); });
   }
 

@@ -51,23 +51,23 @@ class OldVolumes {
 
   // The open volume, or null after reporting "Unable to open file %s!".
   VolumeFile* open(int volume) {
-    if (auto it = m_open.find(volume); it != m_open.end()) return it->second;
+    if (auto it = m_open.find(volume); it != m_open.end()) return it->second.get();
     const std::string name = VolumeName(volume);
-    VolumeFile* file = m_game.Volume(name);
+    auto file = m_game.Volume(name);
     if (!file) {
       m_game.host().report(MessageKind::Error, "Unable to open file " + m_game.GameFile(name).string() + "!");
       return nullptr;
     }
     m_total += file->size();
     m_paths[volume] = m_game.GameFile(name);
-    return m_open[volume] = file;
+    return (m_open[volume] = std::move(file)).get();
   }
   uint64_t total() const { return m_total; }
   const std::map<int, std::filesystem::path>& paths() const { return m_paths; }
 
  private:
   Game& m_game;
-  std::map<int, VolumeFile*> m_open;
+  std::map<int, std::shared_ptr<VolumeFile>> m_open;
   std::map<int, std::filesystem::path> m_paths;
   uint64_t m_total = 0;
 };

@@ -18,7 +18,7 @@ constexpr uint64_t kMaxExpansion = 4096;
 ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host) {
   const SciVersion& version = game.version();
   const std::string name = VolumeFileName(version.volumeFormat, entry.volume);
-  VolumeFile* volume = game.Volume(name);
+  const auto volume = game.Volume(name);
   if (!volume) {
     host.report(MessageKind::Error, "Unable to open file " + game.GameFile(name).string() + "!");
     return Failed(ReadFailure::VolumeMissing);

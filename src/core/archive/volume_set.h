@@ -15,12 +15,13 @@ class VolumeSet {
  public:
   // The volume of that file name, mapped. The mapping and the path `locate()` found are kept
   // for the next call while the file's stamp stays the same (one stat per call); after the file
-  // was appended to, written or replaced it is found and mapped again. Null when it cannot be
-  // opened.
+  // was appended to, written or replaced it is found and mapped again. A caller's copy keeps
+  // its mapping alive while it reads, even if a later call maps the file again. Null when it
+  // cannot be opened.
   template <typename Locate>
-  VolumeFile* open(const std::string& name, Locate locate) {
+  std::shared_ptr<VolumeFile> open(const std::string& name, Locate locate) {
     Slot& slot = m_slots[name];
-    if (slot.file && StampOf(slot.path) == slot.file->stamp()) return slot.file.get();
+    if (slot.file && StampOf(slot.path) == slot.file->stamp()) return slot.file;
     return reopen(name, locate());
   }
   // Lets every mapping go (a game is loaded or closed).
@@ -29,9 +30,9 @@ class VolumeSet {
  private:
   struct Slot {
     std::filesystem::path path;
-    std::unique_ptr<VolumeFile> file;
+    std::shared_ptr<VolumeFile> file;
   };
-  VolumeFile* reopen(const std::string& name, const std::filesystem::path& path);
+  std::shared_ptr<VolumeFile> reopen(const std::string& name, const std::filesystem::path& path);
 
   std::map<std::string, Slot> m_slots;
 };
