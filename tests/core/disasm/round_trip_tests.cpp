@@ -62,7 +62,10 @@ TEST(RoundTrip, TheListingOfACompiledRoomReadsAsSource) {
   const test::RoundTrip r = test::RunRoundTripIn(game, dir.path(), "rm001.sc", test::kRoomSource);
   ASSERT_TRUE(r.compiled);
   EXPECT_THAT(r.listing, testing::HasSubstr("(use \"lib002\")"));
-  EXPECT_THAT(r.listing, testing::HasSubstr("(publics localproc_"));
+  // The exported procedure takes its name from the room's object file.
+  EXPECT_THAT(r.listing, testing::HasSubstr("(publics go Room)"));
+  EXPECT_THAT(r.listing, testing::HasSubstr("(procedure public (go)"));
+  EXPECT_THAT(r.listing, testing::HasSubstr("call localproc_"));
   EXPECT_THAT(r.listing, testing::HasSubstr("(instance public Room of Actor"));
   EXPECT_THAT(r.listing, testing::HasSubstr("title \"room\""));
   EXPECT_THAT(r.listing, testing::HasSubstr("(string str_"));

@@ -39,7 +39,12 @@ void AddObjectFileClasses(DisasmTables& t, const std::filesystem::path& file, in
   if (!bytes) return;
   CompileMessages quiet;
   auto object = ParseObjectFile(*bytes, file.filename().string(), false, quiet);
-  if (!object || object->scriptNumber == ownScript) return;
+  if (!object) return;
+  if (object->scriptNumber == ownScript) {
+    if (t.ownPublics.empty())
+      for (const auto& p : object->publics) t.ownPublics.emplace_back(p.number, p.name);
+    return;
+  }
   for (const auto& cls : object->classes) {
     if (t.FindClass(cls.species)) continue;
     KnownClass k;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/bytes.h"
@@ -31,6 +32,7 @@ struct DisasmTables {
   std::vector<VocabularyWord> wordsSci0;    // vocab.000: the SCI0 parser words
   std::vector<uint16_t> classScripts;       // vocab.996: the script of each class number
   std::vector<KnownClass> classes;          // classes of other scripts, object files first
+  std::vector<std::pair<int, std::string>> ownPublics;  // export number and name, from the script's own object file
   // Whether the game has each table a compile of the listing needs (vocab.997 may be missing).
   bool hasKernels = false;
   bool hasWords = false;
@@ -49,7 +51,7 @@ struct DisasmTables {
 // object files (*.sco, any case) in `objectFolders`, in order; a class no object file declares
 // is still named from the class block of its script (vocab.996 says which) when the game has
 // that script, but has no object file then. `ownScript` is the script being disassembled: its
-// classes are left out. Never fails: damaged tables and files are read as far as they go.
+// classes are left out, and its own object file names its exports. Never fails: damaged tables and files are read as far as they go.
 DisasmTables LoadDisasmTables(const std::string& gamePath, const std::vector<std::filesystem::path>& objectFolders,
                               int ownScript);
 

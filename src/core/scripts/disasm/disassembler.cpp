@@ -268,12 +268,21 @@ void Disassembler::FindBodies() {
       starts.insert(at);
       if (!methodAt.emplace(at, std::make_pair(int(i), m)).second) Note("Two methods share one body.");
     }
-  std::set<size_t> exported;
-  for (uint16_t e : m_out.image.exports)
-    if (e >= base && e < codeEnd) {
-      starts.insert(e);
-      exported.insert(e);
-    }
+  // Exported procedures, named as the script's object file names them where it can.
+  std::map<size_t, std::string> exported;
+  for (size_t slot = 0; slot < m_out.image.exports.size(); ++slot) {
+    const uint16_t e = m_out.image.exports[slot];
+    if (e < base || e >= codeEnd) continue;
+    starts.insert(e);
+    std::string& name = exported[e];
+    for (const auto& [number, publicName] : m_t.ownPublics)
+      if (size_t(number) == slot && name.empty() && NameToken(publicName) == std::optional<std::string>(publicName) &&
+          !m_taken.count(publicName) && publicName.rfind("code_", 0) != 0 && publicName.size() < 64 &&
+          !FindOpcode(publicName)) {
+        name = publicName;  // it is also the label that calls lead to
+        m_taken.insert(name);
+      }
+  }
   for (size_t pos = *starts.begin(); pos < codeEnd;) {
     const DecodedInstruction in = DecodeInstruction(m_data, pos, codeEnd);
     // A call may lead into a body (an `asm` form can); only a body start starts a procedure.
@@ -314,8 +323,10 @@ void Disassembler::FindBodies() {
       const std::string* n = m_t.SelectorName(selector);
       body.name = n ? *n : "sel_" + std::to_string(selector);
     } else {
-      body.name = "localproc_" + Hex4(body.start);
-      body.isPublic = exported.count(body.start) > 0;
+      const auto pub = exported.find(body.start);
+      body.isPublic = pub != exported.end();
+      body.name = body.isPublic && !pub->second.empty() ? pub->second : "localproc_" + Hex4(body.start);
+      m_taken.insert(body.name);
       m_procedureNames[body.start] = body.name;
       m_labels[body.start] = body.name;
     }
