@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/verbs.h"
+#include "core/version.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
   const std::string verb = argv[1];
   if (verb == "--help" || verb == "-h" || verb == "help") {
     Usage(std::cout);
+    return 0;
+  }
+  if (verb == "--version") {
+    std::cout << "kestrane-cli " << kestrane::kVersionLabel << '\n';
     return 0;
   }
   for (const auto& v : kVerbs) {

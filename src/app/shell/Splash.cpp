@@ -6,10 +6,11 @@
 #include <QScreen>
 
 #include "core/host.h"
+#include "core/version.h"
 
 namespace kestrane {
 
-QString VersionText() { return QStringLiteral("3.0"); }
+QString VersionText() { return QString::fromLatin1(kVersionLabel); }
 
 TDlgSplash::TDlgSplash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("TDlgSplash");
