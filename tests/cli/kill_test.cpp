@@ -1,5 +1,6 @@
-// kestrane-cli rebuild and add killed after random delays: every time, the game must still list
-// every resource, each in its old or its new version, and extract it intact.
+// kestrane-cli rebuild, add and compile killed at random instants: every time, the game must
+// open with every resource, each in its old or its new version, and a compiled script must sit
+// beside the class and selector tables of the same compile.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,7 +11,12 @@
 #include <random>
 #include <thread>
 
+#include "core/archive/game.h"
+#include "core/archive/resource_reader.h"
+#include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
+#include "support/recording_host.h"
+#include "support/script_vocab.h"
 #include "writer_game.h"
 
 namespace kestrane {
@@ -20,6 +26,8 @@ using test::Numbered;
 using test::TempDir;
 using Clock = std::chrono::steady_clock;
 
+constexpr int kKillsPerScenario = 100;
+
 // Starts kestrane-cli with `args`, output discarded; kills it after `delay` unless it ended.
 void RunAndKill(const std::vector<std::string>& args, std::chrono::microseconds delay) {
   std::vector<std::string> argv{KESTRANE_CLI};
@@ -27,6 +35,7 @@ void RunAndKill(const std::vector<std::string>& args, std::chrono::microseconds 
   std::vector<char*> cargs;
   for (auto& a : argv) cargs.push_back(a.data());
   cargs.push_back(nullptr);
+  std::fflush(nullptr);  // the child would write out the parent's pending output again
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -41,47 +50,114 @@ void RunAndKill(const std::vector<std::string>& args, std::chrono::microseconds 
   waitpid(pid, &status, 0);
 }
 
+// What the game opens with: per (type, number), the bytes of its newest entry. Fails the test
+// when the game does not open or a resource cannot be read.
+std::map<std::pair<int, int>, Bytes> OpenedContents(const std::filesystem::path& folder) {
+  test::RecordingHost host;
+  Game game(host);
+  std::map<std::pair<int, int>, Bytes> contents;
+  EXPECT_TRUE(game.LoadGame(folder.string())) << ::testing::PrintToString(host.texts());
+  for (int t = 0; t < kMapTypeCount; ++t) {
+    for (ResourceEntry* e : game.catalogue().entries(t)) {
+      if (contents.count({t, e->number})) continue;
+      auto read = ReadResource(game, *e);
+      EXPECT_TRUE(read) << ResourceName(t, e->number);
+      if (read) contents[{t, e->number}] = *read.data;
+    }
+  }
+  return contents;
+}
+
+// A script with a class of its own (compiling it grows the class and selector tables), and
+// its next version with a second class and new selectors.
+const char* kBoxV1 = "(script 5)\n(class Box\n  (properties size 3)\n  (method (open) (return size))\n)\n";
+const char* kBoxV2 =
+    "(script 5)\n(class Box\n  (properties size 4)\n  (method (open) (return size))\n)\n"
+    "(class Lid of Box\n  (properties hinge 1)\n  (method (shut) (return hinge))\n)\n";
+// A script of procedures only: recompiling it overwrites it in place.
+const char* kProcV1 = "(script 6)\n(procedure public (f a) (return (+ a 1)))\n";
+const char* kProcV2 = "(script 6)\n(procedure public (f a) (return (* a 2)))\n";
+
 struct Scenario {
-  const char* verb;
+  const char* name;
+  // Prepares the start folder (the game is written) and the scratch files the verb needs.
+  void (*prepare)(const std::filesystem::path& game, const std::filesystem::path& scratch);
   std::vector<std::string> (*args)(const std::filesystem::path& game, const std::filesystem::path& scratch);
 };
 
+void WriteText(const std::filesystem::path& file, const char* text) { std::ofstream(file) << text; }
+
+// Compiles `source` (written as box.sc or proc.sc in the scratch folder) into the game.
+void CompileOnce(const std::filesystem::path& game, const std::filesystem::path& scratch, const char* name,
+                 const char* source) {
+  WriteText(scratch / name, source);
+  const auto run = test::RunCli({"compile", game.string(), (scratch / name).string()}, scratch);
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+}
+
+const Scenario kScenarios[] = {
+    {"rebuild", [](const std::filesystem::path&, const std::filesystem::path&) {},
+     [](const std::filesystem::path& g, const std::filesystem::path&) {
+       return std::vector<std::string>{"rebuild", g.string()};
+     }},
+    {"add",
+     [](const std::filesystem::path&, const std::filesystem::path& s) {
+       const Bytes file = MakeStandalone(RtText, Numbered(40, 64));
+       std::ofstream(s / "text.001", std::ios::binary)
+           .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+     },
+     [](const std::filesystem::path& g, const std::filesystem::path& s) {
+       return std::vector<std::string>{"add", g.string(), (s / "text.001").string()};
+     }},
+    {"compile growing the tables",
+     [](const std::filesystem::path& g, const std::filesystem::path& s) {
+       CompileOnce(g, s, "box.sc", kBoxV1);
+       WriteText(s / "box.sc", kBoxV2);
+     },
+     [](const std::filesystem::path& g, const std::filesystem::path& s) {
+       return std::vector<std::string>{"compile", g.string(), (s / "box.sc").string()};
+     }},
+    {"compile in place",
+     [](const std::filesystem::path& g, const std::filesystem::path& s) {
+       CompileOnce(g, s, "proc.sc", kProcV1);
+       WriteText(s / "proc.sc", kProcV2);
+     },
+     [](const std::filesystem::path& g, const std::filesystem::path& s) {
+       return std::vector<std::string>{"compile", g.string(), (s / "proc.sc").string()};
+     }},
+};
+
 TEST(KillTest, KilledWritesLeaveAGameWithEveryResource) {
-  const Bytes newText = Numbered(40, 64);
-  const Scenario scenarios[] = {
-      {"rebuild", [](const std::filesystem::path& g, const std::filesystem::path&) { return std::vector<std::string>{"rebuild", g.string()}; }},
-      {"add", [](const std::filesystem::path& g, const std::filesystem::path& s) {
-         return std::vector<std::string>{"add", g.string(), (s / "text.001").string()};
-       }},
-  };
   std::mt19937 random(20261216);
-  for (const auto& scenario : scenarios) {
+  for (const auto& scenario : kScenarios) {
+    SCOPED_TRACE(scenario.name);
     TempDir scratch;
     const auto start = scratch / "start";
-    std::filesystem::create_directories(start);
-    test::WriterGame().write(start);
-    {
-      std::ofstream(scratch / "text.001", std::ios::binary)
-          .write(reinterpret_cast<const char*>(MakeStandalone(RtText, newText).data()), std::streamsize(newText.size() + 2));
-    }
-    const auto old = test::ReadThroughCli(start, scratch.path());
+    test::GameBuilder builder = test::WriterGame();
+    builder.add(RtVocab, 900, test::Vocab900({{"look", 1}}), 0, 1);
+    builder.add(RtVocab, 997, test::Vocab997({"species", "superClass", "-info-", "name"}), 0, 1);
+    builder.write(start);
+    scenario.prepare(start, scratch.path());
+    const auto old = OpenedContents(start);
 
     // One clean run tells how long the verb takes; the kills land anywhere within that time.
     const auto clean = scratch / "clean";
     std::filesystem::copy(start, clean);
     const auto t0 = Clock::now();
-    ASSERT_EQ(test::RunCli(scenario.args(clean, scratch.path()), scratch.path()).status, 0);
+    const auto run = test::RunCli(scenario.args(clean, scratch.path()), scratch.path());
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto span = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count();
-    const auto fresh = test::ReadThroughCli(clean, scratch.path());
+    const auto fresh = OpenedContents(clean);
 
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kKillsPerScenario; ++i) {
       const auto game = scratch / ("kill" + std::to_string(i));
       std::filesystem::copy(start, game);
       const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long>(0, span)(random));
-      SCOPED_TRACE(std::string(scenario.verb) + " killed after " + std::to_string(delay.count()) + " us");
+      SCOPED_TRACE("killed after " + std::to_string(delay.count()) + " us");
       RunAndKill(scenario.args(game, scratch.path()), delay);
-      const auto now = test::ReadThroughCli(game, scratch.path());
+      const auto now = OpenedContents(game);
       EXPECT_TRUE(now == old || now == fresh);
+      std::filesystem::remove_all(game);
     }
   }
 }
