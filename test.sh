@@ -31,4 +31,6 @@ for target in build-fuzz/bin/fuzz_*; do
     "$target" -max_total_time=5 -rss_limit_mb=2048 "$scratch" "fuzz/corpus/$name"; } >/dev/null 2>"build-fuzz/$name.log" || {
     echo "fuzz target $name failed:"; tail -40 "build-fuzz/$name.log"; exit 1; }
 done
+echo "== the Debian package, unpacked and run"
+tests/package/package_test.sh build
 echo "== all tests passed"
