@@ -184,7 +184,10 @@ QWidget* TDlgSettings::systemPage() {
   g->addWidget(cbAssocMap);
   g->addWidget(cbAssocSource);
   g->addWidget(cbAssocHeader);
-  auto* explain = new QLabel("Files of the ticked kinds open in Kestrane when double-clicked.", group);
+  auto* explain = new QLabel("Files of the ticked kinds open in Kestrane when double-clicked. " +
+                                 AssociatedProgramNote(QCoreApplication::applicationFilePath()),
+                             group);
+  explain->setObjectName("lblAssocProgram");
   explain->setWordWrap(true);
   g->addWidget(explain);
   layout->addWidget(group);
