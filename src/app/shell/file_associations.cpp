@@ -58,6 +58,16 @@ bool SetDefault(const QString& mimeApps, const QString& mime, bool on) {
 
 }  // namespace
 
+bool IsInstalledProgram(const QString& program) {
+  return QFileInfo(QFileInfo(program).dir().filePath("../share/kestrane")).isDir();
+}
+
+QString AssociatedProgramNote(const QString& program) {
+  return IsInstalledProgram(program)
+             ? QStringLiteral("They open the installed copy, %1.").arg(program)
+             : QStringLiteral("They open this build tree's copy, %1; an installed copy is not used.").arg(program);
+}
+
 FileAssociations::FileAssociations(QString dataHome, QString configHome, QString program)
     : m_dataHome(std::move(dataHome)), m_configHome(std::move(configHome)), m_program(std::move(program)) {}
 
@@ -74,7 +84,7 @@ QString FileAssociations::mimePackageFile() const { return m_dataHome + "/mime/p
 AssociationFlags FileAssociations::load() {
   WriteText(desktopFile(), QStringLiteral("[Desktop Entry]\nType=Application\nName=Kestrane\n"
                                           "Comment=Adventure game development for the SCI interpreter\n"
-                                          "Exec=\"%1\" %f\nTerminal=false\nCategories=Development;IDE;\n"
+                                          "Exec=\"%1\" %f\nIcon=kestrane\nTerminal=false\nCategories=Development;IDE;\n"
                                           "MimeType=%2;%3;%4;\n")
                                .arg(m_program, kMapMime, kSourceMime, kHeaderMime)
                                .toUtf8());

@@ -38,6 +38,12 @@ class FileAssociations {
   AssociationFlags m_start;
 };
 
+// Whether `program` is an installed copy: its program folder share/kestrane sits beside its bin/.
+bool IsInstalledProgram(const QString& program);
+// One sentence for the Settings dialog naming the binary the associations open, installed or
+// run from a build tree.
+QString AssociatedProgramNote(const QString& program);
+
 // The MIME type of each association row.
 inline constexpr const char* kMapMime = "application/x-kestrane-game";
 inline constexpr const char* kSourceMime = "text/x-kestrane-script";
