@@ -10,7 +10,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 fail() { echo "package test: $*" >&2; exit 1; }
 
-(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" >cpack.log) ||
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" >cpack.log 2>&1) ||
   { cat "$scratch/cpack.log"; fail "cpack failed"; }
 debs=("$scratch"/kestrane_*.deb)
 [[ -f ${debs[0]} ]] || fail "no kestrane_*.deb was made"
@@ -19,7 +19,7 @@ deb=${debs[0]}
 # The binaries' own libraries must be declared, and the interpreter recommended.
 info=$(dpkg-deb -I "$deb")
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
-for lib in libqt6widgets6 libqt6network6 libqt6printsupport6 libqscintilla2-qt6 libpng16; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqscintilla2-qt6 libpng16; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 grep -q '^ Recommends: .*scummvm' <<<"$info" || fail "scummvm is not recommended"
