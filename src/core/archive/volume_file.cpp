@@ -55,11 +55,25 @@ VolumeFile::VolumeFile(const std::filesystem::path& path) {
     m_size = m_copy.size();
     m_open = true;
   }
-  ::close(fd);
+  if (m_mapped) {
+    m_fd = fd;
+  } else {
+    ::close(fd);
+  }
 }
 
 VolumeFile::~VolumeFile() {
   if (m_mapped) ::munmap(const_cast<uint8_t*>(m_data), size_t(m_size));
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+std::optional<ByteSpan> VolumeFile::view(uint64_t offset, size_t n) const {
+  if (offset > m_size || n > m_size - offset) return std::nullopt;
+  if (m_mapped) {
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0 || offset + n > uint64_t(st.st_size)) return std::nullopt;
+  }
+  return ByteSpan(m_data + offset, n);
 }
 
 bool VolumeFile::readAt(uint64_t offset, uint8_t* out, size_t n) const {

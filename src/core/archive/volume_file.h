@@ -35,11 +35,10 @@ class VolumeFile {
   uint64_t size() const { return m_size; }
   // The file as it was when opened.
   const FileStamp& stamp() const { return m_stamp; }
-  // The n bytes at offset, without copying; nothing when the file ends first.
-  std::optional<ByteSpan> view(uint64_t offset, size_t n) const {
-    if (offset > m_size || n > m_size - offset) return std::nullopt;
-    return ByteSpan(m_data + offset, n);
-  }
+  // The n bytes at offset, without copying; nothing when the file ends first. A mapped file
+  // is measured again on its open descriptor first: pages past the end of a file another
+  // program truncated would raise SIGBUS when touched.
+  std::optional<ByteSpan> view(uint64_t offset, size_t n) const;
   // Reads exactly n bytes at offset into out; false when the file ends first.
   bool readAt(uint64_t offset, uint8_t* out, size_t n) const;
   std::optional<Bytes> readAt(uint64_t offset, size_t n) const;
@@ -50,6 +49,7 @@ class VolumeFile {
   uint64_t m_size = 0;
   FileStamp m_stamp;
   bool m_mapped = false;
+  int m_fd = -1;  // kept open while mapped, to measure the file before each read
   Bytes m_copy;  // the bytes, where the file could not be mapped
 };
 

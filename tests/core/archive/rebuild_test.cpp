@@ -173,6 +173,24 @@ TEST_F(RebuildTest, MissingVolumeStopsWithNothingChanged) {
   EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"resource.000", "resource.001", "resource.map"}));
 }
 
+// Another program cutting a volume short while it is mapped: reads past the new end are
+// refused (touching those pages would raise SIGBUS), reads before it still work.
+TEST_F(RebuildTest, VolumeTruncatedWhileMappedIsRefusedNotCrashed) {
+  test::GameBuilder b = test::TwoVolumeGame();
+  b.add(RtText, 20, Payload(20, 9000), 0, 2);
+  Open(b);
+  const auto path = dir / "resource.002";
+  const auto volume = game.Volume("resource.002");
+  ASSERT_TRUE(volume);
+  const uint64_t full = volume->size();
+  ASSERT_TRUE(volume->readAt(full - 16, 16));
+  std::filesystem::resize_file(path, 4);
+
+  EXPECT_FALSE(volume->readAt(full - 16, 16));
+  EXPECT_FALSE(volume->view(0, 8));
+  EXPECT_TRUE(volume->readAt(0, 4));
+}
+
 TEST_F(RebuildTest, SelectedTypeAndProgressSurviveTheReload) {
   Open(test::TwoVolumeGame());
   game.catalogue().selectedType = RtText;
