@@ -58,8 +58,9 @@ int ScriptedPrompts::runModal(QDialog& dialog) {
   return dialog.result();
 }
 
-MainFixture::MainFixture() {
+MainFixture::MainFixture(Dialogs dialogs) {
   main = std::make_unique<TWndMain>();
+  if (dialogs == Dialogs::Real) return;
   auto scripted = std::make_unique<ScriptedPrompts>();
   prompts = scripted.get();
   main->setPrompts(std::move(scripted));

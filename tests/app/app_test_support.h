@@ -47,12 +47,18 @@ class ScriptedPrompts : public UserPrompts {
   QStringList asked;  // the titles (and folder prompts) in order
 };
 
-// A main window with scripted prompts and a recording message responder.
+// How a fixture's main window asks the user.
+enum class Dialogs {
+  Scripted,  // file choices from ScriptedPrompts' queues, messages recorded and answered
+  Real,      // every dialog and message box runs for real (drive them with a ModalScript)
+};
+
+// A main window with scripted prompts and a recording message responder, or with the real ones.
 struct MainFixture {
-  MainFixture();
+  explicit MainFixture(Dialogs dialogs = Dialogs::Scripted);
   ~MainFixture();
   std::unique_ptr<TWndMain> main;
-  ScriptedPrompts* prompts;
+  ScriptedPrompts* prompts = nullptr;  // null with real dialogs
   QStringList reports;              // every message box text, in order
   QStringList titles;               // the title of each of them
   std::deque<Button> answers;       // answers to give (Ok / Yes first button once they run out)

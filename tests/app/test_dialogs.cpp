@@ -17,6 +17,7 @@
 #include "app/shell/Dirdialog.h"
 #include "app/shell/file_associations.h"
 #include "app_test_support.h"
+#include "modal_script.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/sci_version.h"
 
@@ -147,14 +148,25 @@ class DialogTest : public QObject {
     QCOMPARE(MapCheckText(QString::fromStdString(sci32.path().string())), QString("RESMAP.000 exists: YES"));
     QCOMPARE(MapCheckText(QString::fromStdString(none.path().string())), QString("RESOURCE.MAP/RESMAP.000 exists: NO"));
 
-    TDlgDirectory dialog(nullptr, "Open Game", "Please select.", QString::fromStdString(none.path().string()), true);
-    auto* ok = dialog.findChild<QPushButton*>("btnOK");
-    auto* status = dialog.findChild<QLabel*>("lblStatus");
-    QVERIFY(!ok->isEnabled());
-    dialog.selectFolder(QString::fromStdString(sci0.path().string()));
-    QVERIFY(ok->isEnabled());
-    QCOMPARE(status->text(), QString("RESOURCE.MAP exists: YES"));
-    QCOMPARE(dialog.folder(), QString::fromStdString(sci0.path().string()));
+    // The real chooser: a folder without a map is refused with the status line and the
+    // chooser opens again; the prompt stands in the dialog; cancelling gives nothing.
+    const QString noMap = QString::fromStdString(none.path().string());
+    const QString game = QString::fromStdString(sci0.path().string());
+    QString prompt;
+    ModalScript user;
+    user.then([&](QWidget* modal) {
+          prompt = modal->findChild<QLabel*>("lblPrompt")->text();
+          ModalScript::Choose(modal, noMap);
+        })
+        .press(QMessageBox::Ok)
+        .choose(game + "/");
+    QCOMPARE(ChooseFolder(nullptr, "Open Game", "Please select.", noMap, true), game);
+    user.cancel();
+    QCOMPARE(ChooseFolder(nullptr, "Open Game", "Please select.", game, true), QString());
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
+    QCOMPARE(prompt, QString("Please select."));
+    QCOMPARE(user.seen[1], "Open Game: " + noMap + "\n\nRESOURCE.MAP/RESMAP.000 exists: NO\n\nChoose the folder that "
+                           "holds the game's resource map.");
   }
 
   void associationsWriteOnlyWhatChanged() {

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   if (!home.isValid()) return 1;
   qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
   qputenv("XDG_DATA_HOME", home.filePath("share").toLocal8Bit());
+  qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
   QApplication app(argc, argv);
   // KESTRANE_APP_TEST_CLASS=<class name> runs one class only.
   const QByteArray only = qgetenv("KESTRANE_APP_TEST_CLASS");

@@ -236,7 +236,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(map.path, game);
 
     test::TempDir empty;
-    QCOMPARE(ClassifyArgument(QString::fromStdString(empty.path().string())).kind, ArgumentKind::Nothing);
+    // A folder without a map still goes to the load, which says what is missing.
+    QCOMPARE(ClassifyArgument(QString::fromStdString(empty.path().string())).kind, ArgumentKind::GameFolder);
+    const PendingArgument missing = ClassifyArgument(QString::fromStdString((empty.path() / "nowhere").string()));
+    QCOMPARE(missing.kind, ArgumentKind::Missing);
+    QCOMPARE(missing.error, "Unable to open file " + QString::fromStdString((empty.path() / "nowhere").string()) + "!");
 
     auto write = [&](const std::string& name, const Bytes& bytes) {
       const std::filesystem::path p = empty.path() / name;
@@ -268,10 +272,19 @@ class MainWindowTest : public QObject {
     MainFixture f;
     f.main->ProcessPendingArgument(QString::fromStdString(dir.path().string()));
     QVERIFY(f.main->explorer());
+    // Neither a file nor a folder: said so, and nothing opens.
     MainFixture g;
-    g.main->ProcessPendingArgument(QString::fromStdString((dir.path() / "nothing.bin").string()));
+    const QString missing = QString::fromStdString((dir.path() / "nothing.bin").string());
+    g.main->ProcessPendingArgument(missing);
     QVERIFY(!g.main->explorer());
-    QVERIFY(g.reports.isEmpty());  // neither a file nor a game folder: nothing happens
+    QCOMPARE(g.reports, QStringList{"Unable to open file " + missing + "!"});
+    // A folder without a game: the load says what is missing, as Open would.
+    test::TempDir empty;
+    MainFixture h;
+    h.main->ProcessPendingArgument(QString::fromStdString(empty.path().string()));
+    QVERIFY(!h.main->explorer());
+    QCOMPARE(h.reports.size(), 1);
+    QVERIFY(h.reports.first().startsWith("No Map File Found!"));
   }
 
   void runGameAsksForTheExecutableOnceAndStoresIt() {

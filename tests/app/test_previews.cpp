@@ -256,6 +256,28 @@ class PreviewTest : public QObject {
              QString("Script Information\n\nTotal Segments: 1\n(string\n\t\"Hi\"\n\t\"there\"\n)"));
   }
 
+  void bytesThatDoNotDecodeShowTheErrorPage() {
+    test::TempDir dir;
+    test::GameBuilder builder;
+    test::AddDetectableSci0(builder);
+    // A view cut short, a font whose count runs past its bytes, a cursor of three bytes, and a
+    // good view to show that the page comes back.
+    builder.add(RtView, 5, Bytes{0x02, 0x00, 0x00})
+        .add(RtFont, 5, Bytes{0x00, 0x00, 0xFF, 0xFF, 0x08, 0x00})
+        .add(RtCursor, 5, Bytes{1, 2, 3})
+        .add(RtView, 6, TestView());
+    builder.write(dir.path());
+    MainFixture f;
+    QVERIFY(f.main->OpenGameAt(QString::fromStdString(dir.path().string())));
+    TWndExplorer* explorer = f.main->explorer();
+    for (int type : {RtView, RtFont, RtCursor}) {
+      explorer->SelectEntry(f.main->game().catalogue().FindEntry(type, 5, -1, -1));
+      QVERIFY2(explorer->preview()->currentPageName() == "ErrPage", TypeInfo(type).name);
+    }
+    explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtView, 6, -1, -1));
+    QCOMPARE(explorer->preview()->currentPageName(), QString("ViewPage"));
+  }
+
   void aDamagedVolumeShowsTheErrorPage() {
     test::TempDir dir;
     test::GameBuilder builder;

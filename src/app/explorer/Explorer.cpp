@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/explorer/explorer_rows.h"
 #include "app/explorer/preview_pane.h"
 #include "app/shell/Main.h"
 #include "app/shell/icons.h"
@@ -23,7 +24,8 @@ namespace kestrane {
 namespace {
 
 // A strip with a caption and a close button, over a panel.
-QWidget* CaptionStrip(QWidget* parent, const QString& text, const char* name, QLabel** label, QToolButton** close) {
+QWidget* CaptionStrip(QWidget* parent, const QString& text, const char* name, const QString& closeTip, QLabel** label,
+                      QToolButton** close) {
   auto* strip = new QWidget(parent);
   strip->setObjectName(name);
   auto* row = new QHBoxLayout(strip);
@@ -32,6 +34,7 @@ QWidget* CaptionStrip(QWidget* parent, const QString& text, const char* name, QL
   row->addWidget(*label, 1);
   *close = new QToolButton(strip);
   (*close)->setText("x");
+  (*close)->setToolTip(closeTip);
   (*close)->setAutoRaise(true);
   row->addWidget(*close);
   return strip;
@@ -74,23 +77,27 @@ QString TWndExplorer::gameName() const { return m_main.gameName(); }
 void TWndExplorer::buildToolBar() {
   tbExplorer = new QToolBar(this);
   tbExplorer->setObjectName("tbExplorer");
-  auto command = [this](const char* name, const QString& text, void (TWndExplorer::*slot)()) {
+  auto command = [this](const char* name, const QString& text, const char* tip, void (TWndExplorer::*slot)()) {
     QAction* action = tbExplorer->addAction(CommandIcon(text.toLower()), text);
     action->setObjectName(name);
+    action->setToolTip(tip);
     if (slot) connect(action, &QAction::triggered, this, slot);
     return action;
   };
-  m_add = command("tbAdd", "Add", &TWndExplorer::AddClick);
-  m_extract = command("tbExtract", "Extract", &TWndExplorer::ExtractClick);
-  m_delete = command("tbDelete", "Delete", &TWndExplorer::DeleteClick);
-  m_edit = command("tbEdit", "Edit", &TWndExplorer::EditClick);
-  m_properties = command("tbProperties", "Propeties", &TWndExplorer::PropertiesClick);
-  m_rebuild = command("tbRebuild", "Rebuild", &TWndExplorer::RebuildClick);
+  m_add = command("tbAdd", "Add", "Add resource files to the game", &TWndExplorer::AddClick);
+  m_extract = command("tbExtract", "Extract", "Save the selected resources as files", &TWndExplorer::ExtractClick);
+  m_delete = command("tbDelete", "Delete", "Delete the selected resources (Delete)", &TWndExplorer::DeleteClick);
+  m_edit = command("tbEdit", "Edit", "Open the selected resource in its editor (Enter)", &TWndExplorer::EditClick);
+  m_properties = command("tbProperties", "Propeties", "Change the type or number of the selected resource",
+                         &TWndExplorer::PropertiesClick);
+  m_rebuild = command("tbRebuild", "Rebuild", "Rewrite the game's volumes into one, dropping old copies",
+                      &TWndExplorer::RebuildClick);
 
   // "View" cycles the styles; its drop-down sets them directly.
   m_viewButton = new QToolButton(tbExplorer);
   m_viewButton->setObjectName("tbView");
   m_viewButton->setText("View");
+  m_viewButton->setToolTip("Change how the resources are listed");
   m_viewButton->setPopupMode(QToolButton::MenuButtonPopup);
   auto* styles = new QMenu(m_viewButton);
   const char* names[] = {"L&arge Icon", "&Small Icon", "&List", "&Details"};
@@ -121,7 +128,7 @@ void TWndExplorer::buildTree() {
   layout->setSpacing(0);
   QLabel* header = nullptr;
   QToolButton* close = nullptr;
-  layout->addWidget(CaptionStrip(pnResTypes, "Resources", "pnResTypesHeader", &header, &close));
+  layout->addWidget(CaptionStrip(pnResTypes, "Resources", "pnResTypesHeader", "Hide the resource types", &header, &close));
   connect(close, &QToolButton::clicked, &m_main, &TWndMain::ManagerBar1Click);
   tvResTypes = new QTreeWidget(pnResTypes);
   tvResTypes->setObjectName("tvResTypes");
@@ -167,6 +174,7 @@ void TWndExplorer::buildList() {
   cap->addLayout(texts, 1);
   auto* closeCap = new QToolButton(pnResCap);
   closeCap->setText("x");
+  closeCap->setToolTip("Hide the resource caption");
   closeCap->setAutoRaise(true);
   connect(closeCap, &QToolButton::clicked, &m_main, &TWndMain::ResourceCaption1Click);
   cap->addWidget(closeCap, 0, Qt::AlignTop);
@@ -178,7 +186,8 @@ void TWndExplorer::buildList() {
   lvResources->setRootIsDecorated(false);
   lvResources->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lvResources->setSelectionBehavior(QAbstractItemView::SelectRows);
-  lvResources->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  // F2 is handled with the other keys: the platform's edit key could be one that deletes.
+  lvResources->setEditTriggers(QAbstractItemView::SelectedClicked);
   lvResources->setHeaderLabels({"Name", "Number", "Size", "Package", "Offset", "Encoding"});
   const int widths[] = {80, 60, 70, 30, 70, 40};
   // The form's widths, but never narrower than the column's caption.
@@ -251,8 +260,13 @@ bool TWndExplorer::eventFilter(QObject* watched, QEvent* event) {
       EditClick();
       return true;
     }
-    if (key->text() == "." && watched != lvHeaders) {
+    // Delete (and the "." key) deletes with its question; F2 renames the row in place.
+    if ((key->key() == Qt::Key_Delete || key->text() == ".") && watched != lvHeaders) {
       DeleteClick();
+      return true;
+    }
+    if (key->key() == Qt::Key_F2 && watched == lvResources) {
+      if (QTreeWidgetItem* row = lvResources->currentItem()) lvResources->editItem(row, ColName);
       return true;
     }
   }
@@ -266,9 +280,14 @@ void TWndExplorer::setViewStyle(int style) {
     m_lists->setCurrentWidget(lvResources);
     return;
   }
-  lvResourcesIcons->setViewMode(m_viewStyle == 0 ? QListView::IconMode : QListView::ListMode);
-  lvResourcesIcons->setIconSize(m_viewStyle == 0 ? QSize(32, 32) : QSize(16, 16));
+  // Large icons: 32-pixel icons over their names in rows. Small icons: 16-pixel icons beside
+  // their names in rows of even cells. List: the same small items in columns.
+  const bool large = m_viewStyle == 0;
+  lvResourcesIcons->setViewMode(large ? QListView::IconMode : QListView::ListMode);
+  lvResourcesIcons->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
   lvResourcesIcons->setFlow(m_viewStyle == 1 ? QListView::TopToBottom : QListView::LeftToRight);
+  lvResourcesIcons->setGridSize(m_viewStyle == 3 ? QSize(120, 22) : QSize());
+  lvResourcesIcons->setMovement(QListView::Static);
   lvResourcesIcons->setWrapping(true);
   lvResourcesIcons->setResizeMode(QListView::Adjust);
   m_lists->setCurrentWidget(lvResourcesIcons);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/shell/editor_registry.h"
+#include "core/archive/resource_reader.h"
 #include "core/archive/ini_file.h"
 
 class QAction;
@@ -56,8 +57,13 @@ class TWndExplorer : public EditorWindow {
   // Adds resource bytes to the game through the Add Resource dialog (Add, Add Sample);
   // `number` -1 lets the dialog ask for it. The new entry, or null when cancelled or failed.
   ResourceEntry* AddResourceData(int type, const Bytes& data, int number);
+  // Whether a read gave the bytes; a read that emptied the catalogue drops the rows first, so
+  // that no row keeps an entry that is gone. Every caller of the reader passes its result here.
+  bool readSucceeded(const ReadResult& read);
   // Sets the list style (0 large icons, 1 list, 2 details, 3 small icons).
   void setViewStyle(int style);
+  // Applies the list settings (view style, grid lines, hot tracking, flat scroll bars) at once.
+  void applyListLook();
   int viewStyle() const { return m_viewStyle; }
 
   void setManagerBarVisible(bool on);

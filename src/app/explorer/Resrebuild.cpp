@@ -57,7 +57,10 @@ TDlgResRebuild::TDlgResRebuild(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
   layout->addWidget(Status);
   ProgressGauge = new QProgressBar(this);
   ProgressGauge->setObjectName("ProgressGauge");
-  ProgressGauge->setStyleSheet("QProgressBar::chunk { background: blue; }");
+  // A light blue bar under dark text: the percentage stays readable over the filled part.
+  ProgressGauge->setStyleSheet(
+      "QProgressBar { border: 1px solid palette(mid); text-align: center; color: black; background: white; }"
+      "QProgressBar::chunk { background: #7fa7ff; }");
   layout->addWidget(ProgressGauge);
 
   pnlClient = new QWidget(this);

@@ -10,6 +10,7 @@
 #include "app/shell/Main.h"
 #include "core/archive/resource_reader.h"
 #include "core/archive/resource_types.h"
+#include "core/archive/resource_writer.h"
 
 namespace kestrane {
 
@@ -28,6 +29,11 @@ struct BusyGuard {
 
 }  // namespace
 
+bool TWndExplorer::readSucceeded(const ReadResult& read) {
+  if (read.failure == ReadFailure::Mismatch) catalogueCleared();
+  return bool(read);
+}
+
 void TWndExplorer::EditClick() {
   const int type = selectedType();
   if (type < 0 || type == RtMemory) return;
@@ -42,7 +48,7 @@ void TWndExplorer::EditClick() {
     if (!row || !row->isSelected()) return;
     if (type == RtScript) {
       ResourceEntry* entry = selectedEntries().empty() ? nullptr : selectedEntries().front();
-      if (!entry || !ReadResource(g, *entry, host)) return;
+      if (!entry || !readSucceeded(ReadResource(g, *entry, host))) return;
     }
     if (!m_hasSrc) {
       host.report(MessageKind::Message,
@@ -75,7 +81,7 @@ void TWndExplorer::EditClick() {
   if (entries.empty()) return;
   ResourceEntry* entry = entries.front();
   ReadResult read = ReadResource(g, *entry, host);
-  if (!read) return;
+  if (!readSucceeded(read)) return;
 
   int format = 0;
   switch (type) {
@@ -115,7 +121,7 @@ void TWndExplorer::ExtractClick() {
     const QString name = QString::fromStdString(ResourceName(entry->type, entry->number));
     const QString file = m_main.prompts().chooseSaveFile(this, "Extract Resource", QDir(gamePath()).filePath(name),
                                                          TypeInfo(entry->type).filter, {});
-    if (!file.isEmpty()) ExtractResource(g, *entry, file.toStdString());
+    if (!file.isEmpty()) readSucceeded(ExtractResource(g, *entry, file.toStdString()));
     return;
   }
   const QString folder = m_main.prompts().chooseFolder(
@@ -125,7 +131,10 @@ void TWndExplorer::ExtractClick() {
   bool failed = false;
   for (ResourceEntry* entry : entries) {
     const std::filesystem::path file = std::filesystem::path(folder.toStdString()) / ResourceName(entry->type, entry->number);
-    if (!ExtractResource(g, *entry, file)) failed = true;
+    const ReadResult read = ExtractResource(g, *entry, file);
+    failed |= !readSucceeded(read);
+    // A read that found the files changed emptied the catalogue: the other entries are gone.
+    if (read.failure == ReadFailure::Mismatch) break;
   }
   if (failed) host.report(MessageKind::Error, kExtractFailed);
   host.status(("File extracting from " + gameName() + " completed.").toStdString());
@@ -138,12 +147,9 @@ void TWndExplorer::ExtractAllScriptRelatedClick() {
   if (folder.isEmpty()) return;
   Game& g = game();
   bool failed = false;
-  for (int type : {RtScript, RtText, RtVocab}) {
-    for (ResourceEntry* entry : g.catalogue().entries(type)) {
-      const std::filesystem::path file = std::filesystem::path(folder.toStdString()) / ResourceName(type, entry->number);
-      if (!ExtractResource(g, *entry, file)) failed = true;
-    }
-  }
+  // ExportType stops once a read has emptied the catalogue; the rows then go too.
+  for (int type : {RtScript, RtText, RtVocab}) failed |= ExportType(g, folder.toStdString(), type);
+  if (g.catalogue().totalCount() == 0) catalogueCleared();
   GuiHost& host = m_main.host();
   if (failed) host.report(MessageKind::Error, kExtractFailed);
   host.status(("File extracting from " + gameName() + " completed.").toStdString());

@@ -104,14 +104,22 @@ void TWndExplorer::RefreshList() {
   std::stable_sort(rows.begin(), rows.end(),
                    [this](const Row& a, const Row& b) { return RowLess(a.texts, b.texts, m_sortColumn); });
 
+  const std::set<const ResourceEntry*> shadowed = ShadowedEntries(g, type);
   m_filling = true;
   lvResources->clear();
   const QIcon icon = ResourceTypeIcon(type);
+  const QBrush grey = lvResources->palette().brush(QPalette::Disabled, QPalette::Text);
   for (const Row& row : rows) {
     auto* item = new QTreeWidgetItem(lvResources, row.texts);
     item->setIcon(0, icon);
     item->setData(0, kEntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(row.entry)));
     item->setFlags(item->flags() | Qt::ItemIsEditable);
+    if (shadowed.count(row.entry)) {
+      for (int c = 0; c < ColCount; ++c) {
+        item->setForeground(c, grey);
+        item->setToolTip(c, kShadowedTip);
+      }
+    }
   }
   m_filling = false;
 

@@ -41,9 +41,8 @@ void TWndExplorer::RefreshPreview() {
   }
   ResourceEntry* entry = selectedEntries().front();
   ReadResult read = ReadResource(game(), *entry, m_main.host());
-  if (!read) {
+  if (!readSucceeded(read)) {
     m_preview->showReadFailure(read.failure);
-    if (read.failure == ReadFailure::Mismatch) catalogueCleared();
     return;
   }
   m_preview->busy = true;
@@ -56,6 +55,7 @@ void TWndExplorer::catalogueCleared() {
   m_filling = true;
   lvResources->clear();
   m_filling = false;
+  m_preview->fillViewPalettes({});
   game().catalogue().selectedEntry.fill(nullptr);
   updateCommands();
 }

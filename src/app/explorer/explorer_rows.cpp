@@ -2,7 +2,12 @@
 
 #include <QLocale>
 
+#include <map>
+#include <tuple>
+
+#include "core/archive/game.h"
 #include "core/archive/ini_file.h"
+#include "core/archive/map_records.h"
 #include "core/archive/resource_types.h"
 
 namespace kestrane {
@@ -54,6 +59,35 @@ bool RowLess(const QStringList& a, const QStringList& b, int sortColumn) {
       // The name and the size compare as text, so "10.00 KB" sorts before "9.00 KB".
       return a.value(column).compare(b.value(column), Qt::CaseInsensitive) < 0;
   }
+}
+
+std::set<const ResourceEntry*> ShadowedEntries(const Game& game, int type) {
+  std::set<const ResourceEntry*> shadowed;
+  if (game.version().volumeFormat != 0) return shadowed;
+  const std::optional<Bytes> map = game.LoadGameFile("resource.map");
+  if (!map) return shadowed;
+  // Where each of the type's records stands in the map, by its number and location.
+  std::map<std::tuple<int, int, uint32_t>, size_t> positions;
+  for (const MapRecord& record : ReadMapRecords(*map)) {
+    if (IdentifierType(record.id) != type) continue;
+    positions.emplace(std::tuple(IdentifierNumber(record.id), record.location.volume, record.location.offset),
+                      record.position);
+  }
+  // Per number, the entry whose record comes first is the one the game reads.
+  std::map<int, std::pair<size_t, const ResourceEntry*>> first;
+  for (const ResourceEntry* entry : game.catalogue().entries(type)) {
+    const auto found = positions.find(std::tuple(int(entry->number), int(entry->volume), entry->offset));
+    if (found == positions.end()) continue;
+    auto [live, added] = first.try_emplace(entry->number, found->second, entry);
+    if (added) continue;
+    if (found->second < live->second.first) {
+      shadowed.insert(live->second.second);
+      live->second = {found->second, entry};
+    } else {
+      shadowed.insert(entry);
+    }
+  }
+  return shadowed;
 }
 
 }  // namespace kestrane

@@ -2,11 +2,13 @@
 // The texts of the resource list's rows and the keys its columns sort by.
 #include <QString>
 #include <QStringList>
+#include <set>
 
 #include "core/archive/catalogue.h"
 
 namespace kestrane {
 
+class Game;
 class IniFile;
 
 // Columns of lvResources, in order.
@@ -26,5 +28,13 @@ QString OffsetText(uint32_t offset);
 // 3 offset, 4 encoding.
 // Whether the row `a` sorts before `b` (ascending) under that column.
 bool RowLess(const QStringList& a, const QStringList& b, int sortColumn);
+
+// The tooltip of a row whose map record a newer one shadows.
+inline constexpr const char* kShadowedTip = "An older copy: the game uses the newer one. Rebuild removes it.";
+
+// The entries of `type` that another record of the same type and number shadows: the game reads
+// the first record of a resource in its map, and a save puts the newer copy first. Only SCI0
+// maps are written, so other layouts have none.
+std::set<const ResourceEntry*> ShadowedEntries(const Game& game, int type);
 
 }  // namespace kestrane

@@ -131,20 +131,7 @@ void TWndExplorer::ExplorerSetUp() {
   fillHeaderList();
 
   const sCONFIG& config = m_main.config();
-  setViewStyle(config.ViewStyle);
-  QString listStyle;
-  if (config.GridLines) listStyle += "QTreeView::item { border-bottom: 1px solid palette(mid); border-right: 1px solid palette(mid); }";
-  if (config.HotTrack) {
-    listStyle += "QTreeView::item:hover, QListView::item:hover { color: palette(highlight);";
-    if (config.UnderlineH) listStyle += " text-decoration: underline;";
-    listStyle += " }";
-    if (config.UnderlineC) listStyle += "QTreeView::item, QListView::item { text-decoration: underline; }";
-  }
-  lvResources->setStyleSheet(listStyle);
-  lvResourcesIcons->setStyleSheet(listStyle);
-  lvResources->setMouseTracking(config.HotTrack);
-  lvResources->viewport()->setCursor(config.HotTrack && config.HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  lvResources->setFrameShape(config.FlatScroll ? QFrame::NoFrame : QFrame::StyledPanel);
+  applyListLook();
   setManagerBarVisible(config.ManagerBarV);
   setPreviewVisible(config.ShowPreview);
   setCaptionVisible(config.ShowResourceCaption);
@@ -156,6 +143,28 @@ void TWndExplorer::ExplorerSetUp() {
   m_filling = false;
   treeSelectionChanged();
   m_main.GameOpened();
+}
+
+void TWndExplorer::applyListLook() {
+  const sCONFIG& config = m_main.config();
+  setViewStyle(config.ViewStyle);
+  QString listStyle;
+  if (config.GridLines) {
+    // A style sheet on the items takes their selected look away too: it is given back here.
+    listStyle += "QTreeView::item { border-bottom: 1px solid palette(mid); border-right: 1px solid palette(mid); }"
+                 "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }";
+  }
+  if (config.HotTrack) {
+    listStyle += "QTreeView::item:hover, QListView::item:hover { color: palette(highlight);";
+    if (config.UnderlineH) listStyle += " text-decoration: underline;";
+    listStyle += " }";
+    if (config.UnderlineC) listStyle += "QTreeView::item, QListView::item { text-decoration: underline; }";
+  }
+  lvResources->setStyleSheet(listStyle);
+  lvResourcesIcons->setStyleSheet(listStyle);
+  lvResources->setMouseTracking(config.HotTrack);
+  lvResources->viewport()->setCursor(config.HotTrack && config.HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  lvResources->setFrameShape(config.FlatScroll ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
 void TWndExplorer::fillTree() {

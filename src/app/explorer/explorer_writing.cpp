@@ -8,6 +8,7 @@
 #include "app/explorer/Resrebuild.h"
 #include "app/shell/Main.h"
 #include "core/archive/rebuild.h"
+#include "core/archive/resource_dialog_rules.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/resource_writer.h"
 #include "core/archive/standalone.h"
@@ -20,6 +21,8 @@ constexpr const char* kUnimplemented = "Sorry! Unimplemented!";
 constexpr const char* kDeleteFailed =
     "One or more files were not delete successfully.\n\nMake sure the drive is not write protected or full. Check to "
     "see that the game's resource files are not corrupt.";
+constexpr const char* kRebuildQuestion =
+    "Rebuild the game's resource files now? The volumes are rewritten into one; nothing is lost.";
 
 }  // namespace
 
@@ -31,6 +34,7 @@ bool TWndExplorer::sci0Only() {
 
 ResourceEntry* TWndExplorer::AddResourceData(int type, const Bytes& data, int number) {
   if (!sci0Only()) return nullptr;
+  if (number < 0) number = LowestFreeNumber(game().catalogue(), type);
   TDlgAddResource dialog(this, TypeInfo(type).name, number, game().defaultPackage);
   if (m_main.prompts().runModal(dialog) != QDialog::Accepted || dialog.cancelled()) return nullptr;
   ResourceEntry* entry = AddResource(game(), data, type, dialog.number(), dialog.package());
@@ -116,24 +120,22 @@ void TWndExplorer::PropertiesClick() {
 
 void TWndExplorer::RebuildClick() {
   if (!sci0Only()) return;
+  if (m_main.host().report(MessageKind::Message | MessageKind::YesNo, kRebuildQuestion) != Button::Yes) return;
   const int type = selectedType();
-  auto* dialog = new TDlgResRebuild(this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->show();
-  const std::optional<RebuildResult> result = RebuildResources(game(), [dialog](int done, int maximum) {
-    if (done == 0) dialog->setMaximum(maximum);
-    else dialog->step();
+  // The dialog lives on this frame: shown while the volumes are copied, then run modally with
+  // the results. The rebuild reloads the catalogue, so the rows are set up again either way.
+  TDlgResRebuild dialog(this);
+  dialog.show();
+  const std::optional<RebuildResult> result = RebuildResources(game(), [&dialog](int done, int maximum) {
+    if (done == 0) dialog.setMaximum(maximum);
+    else dialog.step();
   });
-  if (!result) {
-    dialog->close();
-    return;
-  }
   ExplorerSetUp();
   if (type >= 0) SelectType(type);
-  dialog->showResults(*result);
-  dialog->hide();
-  m_main.prompts().runModal(*dialog);
-  dialog->close();
+  if (!result) return;
+  dialog.showResults(*result);
+  dialog.hide();
+  m_main.prompts().runModal(dialog);
 }
 
 }  // namespace kestrane

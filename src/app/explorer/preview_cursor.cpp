@@ -30,16 +30,17 @@ CursorPreviewPage::CursorPreviewPage(QWidget* parent) : QWidget(parent) {
   layout->addStretch();
 }
 
-void CursorPreviewPage::build(const Bytes& data, int cursorFormat) {
+bool CursorPreviewPage::build(const Bytes& data, int cursorFormat) {
   const std::optional<CursorModel> cursor = DecodeCursor(data);
   if (!cursor) {
     imgCursor->clear();
     lblHotSpot->clear();
-    return;
+    return false;
   }
   const DisplayBitmap bitmap = CursorToBitmap(*cursor, CursorColourTable(cursorFormat));
   imgCursor->setPixmap(QPixmap::fromImage(ToImage(bitmap, 2)));
   lblHotSpot->setText(HotSpotText(cursor->centred, cursor->hotX, cursor->hotY, cursorFormat));
+  return true;
 }
 
 }  // namespace kestrane

@@ -18,7 +18,8 @@ class CursorPreviewPage : public QWidget {
  public:
   explicit CursorPreviewPage(QWidget* parent);
   // Decodes and draws the cursor; the page stays empty when decoding fails.
-  void build(const Bytes& data, int cursorFormat);
+  // Shows the cursor; false when the bytes do not decode.
+  bool build(const Bytes& data, int cursorFormat);
 
   QLabel* imgCursor;
   QLabel* lblHotSpot;

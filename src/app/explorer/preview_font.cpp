@@ -22,9 +22,10 @@ FontPreviewPage::FontPreviewPage(QWidget* parent) : QWidget(parent) {
   layout->addWidget(m_scroll);
 }
 
-void FontPreviewPage::build(const Bytes& data) {
+bool FontPreviewPage::build(const Bytes& data) {
   m_font = DecodeFont(data);
   draw();
+  return m_font.has_value();
 }
 
 void FontPreviewPage::release() { m_font.reset(); }

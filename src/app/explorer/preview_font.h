@@ -17,7 +17,8 @@ class FontPreviewPage : public QWidget {
  public:
   explicit FontPreviewPage(QWidget* parent);
   // Decodes and draws the font; the page stays empty when decoding fails.
-  void build(const Bytes& data);
+  // Shows the font; false when the bytes do not decode.
+  bool build(const Bytes& data);
   void release();
   const std::optional<FontModel>& font() const { return m_font; }
 

@@ -25,9 +25,10 @@ PalettePreviewPage::PalettePreviewPage(QWidget* parent) : QWidget(parent) {
   layout->addWidget(imPalette);
 }
 
-void PalettePreviewPage::build(const Bytes& data, int paletteFormat) {
+bool PalettePreviewPage::build(const Bytes& data, int paletteFormat) {
   m_palette = DecodePaletteResource(data, paletteFormat);
   draw();
+  return m_palette.has_value();
 }
 
 void PalettePreviewPage::release() { m_palette.reset(); }

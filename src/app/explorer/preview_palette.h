@@ -19,7 +19,8 @@ class PalettePreviewPage : public QWidget {
  public:
   explicit PalettePreviewPage(QWidget* parent);
   // Decodes and draws the palette; the page stays empty when decoding fails.
-  void build(const Bytes& data, int paletteFormat);
+  // Shows the palette; false when the bytes do not decode.
+  bool build(const Bytes& data, int paletteFormat);
   void release();
   const std::optional<PaletteModel>& model() const { return m_palette; }
 

@@ -56,6 +56,7 @@ PreviewPane::PreviewPane(TWndExplorer& explorer, TWndMain& main, QWidget* parent
   strip->addWidget(PreviewCaption, 1);
   auto* close = new QToolButton(this);
   close->setText("x");
+  close->setToolTip("Hide the preview");
   close->setAutoRaise(true);
   connect(close, &QToolButton::clicked, &main, &TWndMain::PreviewBar1Click);
   strip->addWidget(close);
@@ -147,6 +148,8 @@ void PreviewPane::showReadFailure(ReadFailure failure) {
   switch (failure) {
     case ReadFailure::Mismatch: showPage("ErrPage"); break;
     case ReadFailure::UnknownMethod: showPage("UnkComPage"); break;
+    // A stream the decoder refuses is as damaged as a header that names another resource.
+    case ReadFailure::DecodeFailed: showPage("ErrPage"); break;
     default: break;
   }
 }
@@ -182,12 +185,13 @@ void PreviewPane::showScriptText(const QString& text, bool isSource) {
 void PreviewPane::build(int type, const ResourceEntry& entry, const Bytes& data, const QString& caption) {
   ++decodeCount;
   Game& game = m_main.game();
+  bool decoded = true;
   switch (type) {
-    case RtView: viewPage->build(data); break;
-    case RtPic: picPage->build(data); break;
-    case RtFont: fontPage->build(data); break;
-    case RtCursor: cursorPage->build(data, game.version().cursorFormat); break;
-    case RtPalette: palettePage->build(data, game.version().paletteFormat); break;
+    case RtView: decoded = viewPage->build(data); break;
+    case RtPic: decoded = picPage->build(data); break;
+    case RtFont: decoded = fontPage->build(data); break;
+    case RtCursor: decoded = cursorPage->build(data, game.version().cursorFormat); break;
+    case RtPalette: decoded = palettePage->build(data, game.version().paletteFormat); break;
     case RtText: PreviewMemo->setPlainText(JoinLines(TextSummary(data))); break;
     case RtMessage: PreviewMemo->setPlainText(JoinLines(MessageSummary(data))); break;
     case RtVocab: PreviewMemo->setPlainText(JoinLines(VocabSummary(data, entry.number, game.version()))); break;
@@ -199,6 +203,8 @@ void PreviewPane::build(int type, const ResourceEntry& entry, const Bytes& data,
     }
     default: break;
   }
+  // Bytes that read but do not decode are a damaged resource: say so rather than show blanks.
+  if (!decoded) showPage("ErrPage");
 }
 
 }  // namespace kestrane

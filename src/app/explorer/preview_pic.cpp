@@ -41,10 +41,12 @@ PicPreviewPage::PicPreviewPage(TWndMain& main, QWidget* parent) : QWidget(parent
   auto* group = new QButtonGroup(this);
   const char* names[] = {"btnVisual", "btnPriority", "btnControl"};
   const char* captions[] = {"Visual", "Priority", "Control"};
+  const char* tips[] = {"Show the visual screen", "Show the priority screen", "Show the control screen"};
   QPushButton** buttons[] = {&btnVisual, &btnPriority, &btnControl};
   for (int i = 0; i < 3; ++i) {
     auto* b = new QPushButton(captions[i], content);
     b->setObjectName(names[i]);
+    b->setToolTip(tips[i]);
     b->setCheckable(true);
     b->setMinimumWidth(40);
     group->addButton(b, i);
@@ -60,6 +62,7 @@ PicPreviewPage::PicPreviewPage(TWndMain& main, QWidget* parent) : QWidget(parent
   for (int i = 0; i < 4; ++i) {
     btnPal[i] = new QPushButton(QStringLiteral(" %1 ").arg(i), content);
     btnPal[i]->setObjectName(QStringLiteral("btnPal%1").arg(i));
+    btnPal[i]->setToolTip(QStringLiteral("Draw the picture with palette %1").arg(i));
     btnPal[i]->setCheckable(true);
     btnPal[i]->setMinimumWidth(24);
     palGroup->addButton(btnPal[i], i);
@@ -69,9 +72,11 @@ PicPreviewPage::PicPreviewPage(TWndMain& main, QWidget* parent) : QWidget(parent
   connect(palGroup, &QButtonGroup::idClicked, this, &PicPreviewPage::setDefaultPalette);
   btnAnimate = new QPushButton("Animate", content);
   btnAnimate->setObjectName("btnAnimate");
+  btnAnimate->setToolTip("Draw the picture command by command");
   btnAnimate->setCheckable(true);
   btnToBmp = new QPushButton("To Bmp", content);
   btnToBmp->setObjectName("btnToBmp");
+  btnToBmp->setToolTip("Save the shown screen as a bitmap");
   btnAnimate->setMinimumWidth(40);
   btnToBmp->setMinimumWidth(40);
   palettes->addWidget(btnAnimate);
@@ -92,7 +97,7 @@ PicPreviewPage::PicPreviewPage(TWndMain& main, QWidget* parent) : QWidget(parent
   });
 }
 
-void PicPreviewPage::build(const Bytes& data) {
+bool PicPreviewPage::build(const Bytes& data) {
   Game& game = m_main.game();
   const std::optional<PicFormat> format = PicFormatFromNumber(game.version().picFormat);
   m_picture.reset();
@@ -105,7 +110,7 @@ void PicPreviewPage::build(const Bytes& data) {
     m_image = QImage();
     imgPic->clear();
     imPPal->hide();
-    return;
+    return false;
   }
   if (m_picture->vgaPalette) {
     imPPal->show();
@@ -114,6 +119,7 @@ void PicPreviewPage::build(const Bytes& data) {
     imPPal->hide();
   }
   showScreen(0);
+  return true;
 }
 
 void PicPreviewPage::release() { m_picture.reset(); }

@@ -21,7 +21,8 @@ class PicPreviewPage : public QWidget {
  public:
   PicPreviewPage(TWndMain& main, QWidget* parent);
   // Creates the picture and shows the visual screen; the page stays empty on failure.
-  void build(const Bytes& data);
+  // Renders the picture; false when it cannot be built.
+  bool build(const Bytes& data);
   void release();
   void stopAnimation();
   // Makes a screen (0 visual, 1 priority, 2 control) the shown one and redraws.

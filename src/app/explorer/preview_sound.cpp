@@ -1,6 +1,7 @@
 #include "app/explorer/preview_sound.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,10 +36,11 @@ void SoundPreviewPage::openInSoundTool() {
   const std::vector<ResourceEntry*> entries = m_explorer.selectedEntries();
   if (entries.size() != 1) return;
   ResourceEntry* entry = entries.front();
-  const QString temp = QDir(m_main.programFolder()).filePath("temp");
+  // The program's folder is read-only once installed: the copy goes to the user's cache.
+  const QString temp = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("sounds");
   QDir().mkpath(temp);
   const QString file = QDir(temp).filePath(QString::fromStdString(ResourceName(entry->type, entry->number)));
-  if (ExtractResource(m_main.game(), *entry, file.toStdString()))
+  if (m_explorer.readSucceeded(ExtractResource(m_main.game(), *entry, file.toStdString())))
     m_main.host().status((file + " successfully extracted.").toStdString());
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/explorer/Explorer.h"
 #include "app/explorer/preview_images.h"
 #include "app/explorer/preview_pane.h"
 #include "app/explorer/preview_palette.h"
@@ -72,9 +73,11 @@ ViewPreviewPage::ViewPreviewPage(TWndMain& main, QWidget* parent) : QWidget(pare
   auto* buttons = new QHBoxLayout;
   btnAnimate = new QPushButton("Animate", this);
   btnAnimate->setObjectName("btnAnimate");
+  btnAnimate->setToolTip("Play the loop's cels in turn");
   btnAnimate->setCheckable(true);
   btnToBmp = new QPushButton("To Bmp", this);
   btnToBmp->setObjectName("btnToBmp");
+  btnToBmp->setToolTip("Save the loop's cels as a bitmap");
   buttons->addWidget(btnAnimate);
   buttons->addWidget(btnToBmp);
   layout->addLayout(buttons);
@@ -134,7 +137,7 @@ void ViewPreviewPage::stopAnimation() {
   btnAnimate->setChecked(false);
 }
 
-void ViewPreviewPage::build(const Bytes& data) {
+bool ViewPreviewPage::build(const Bytes& data) {
   const bool animating = tmrView->isActive();
   tmrView->stop();
   m_building = true;
@@ -144,7 +147,7 @@ void ViewPreviewPage::build(const Bytes& data) {
     imgView->clear();
     for (QLabel* l : {LoopStats, CelStats, CelWidth, CelHeight, Mirroring}) l->clear();
     m_building = false;
-    return;
+    return false;
   }
   udLoop->setRange(0, m_view->loopCount() - 1);
   udLoop->setValue(0);
@@ -156,6 +159,7 @@ void ViewPreviewPage::build(const Bytes& data) {
   m_building = false;
   showCel();
   if (animating) tmrView->start();
+  return true;
 }
 
 void ViewPreviewPage::choosePalette() {
@@ -178,8 +182,8 @@ void ViewPreviewPage::choosePalette() {
     std::optional<PaletteModel> external;
     if (chosen >= 0 && size_t(chosen) < m_palettes.size()) {
       SilentHost quiet;
-      if (ReadResult read = ReadResource(game, *m_palettes[size_t(chosen)], quiet))
-        external = DecodePaletteResource(*read.data, game.version().paletteFormat);
+      const ReadResult read = ReadResource(game, *m_palettes[size_t(chosen)], quiet);
+      if (m_main.explorer()->readSucceeded(read)) external = DecodePaletteResource(*read.data, game.version().paletteFormat);
     }
     if (external)
       inUse = *external;

@@ -26,7 +26,8 @@ class ViewPreviewPage : public QWidget {
  public:
   ViewPreviewPage(TWndMain& main, QWidget* parent);
   // Decodes the view and shows loop 0, cel 0; the page stays empty when decoding fails.
-  void build(const Bytes& data);
+  // Shows the view's first cel; false when the bytes do not decode to a view with loops.
+  bool build(const Bytes& data);
   void release();
   void fillPalettes(const std::vector<ResourceEntry*>& palettes);
   void stopAnimation();

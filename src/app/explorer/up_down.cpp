@@ -15,6 +15,7 @@ QWidget* MakeUpDown(QWidget* parent, const QString& name, std::function<void(int
     auto* b = new QToolButton(box);
     b->setObjectName(name + (delta > 0 ? "Up" : "Down"));
     b->setArrowType(delta > 0 ? Qt::UpArrow : Qt::DownArrow);
+    b->setToolTip(delta > 0 ? "Up one" : "Down one");
     b->setFixedSize(16, 11);
     QObject::connect(b, &QToolButton::clicked, box, [onStep, delta] { onStep(delta); });
     layout->addWidget(b);

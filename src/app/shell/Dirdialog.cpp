@@ -1,16 +1,37 @@
 #include "app/shell/Dirdialog.h"
 
-#include <QDialogButtonBox>
-#include <QDir>
-#include <QFileSystemModel>
+#include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QTreeView>
-#include <QVBoxLayout>
+#include <QMessageBox>
 
 #include "core/archive/game.h"
 
 namespace kestrane {
+
+namespace {
+
+// The desktop's chooser shows only its title; Qt's own dialog also shows the prompt above it.
+QString RunFolderDialog(QWidget* parent, const QString& title, const QString& prompt, const QString& start) {
+  QFileDialog dialog(parent, title, start);
+  dialog.setObjectName("FolderDialog");
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setLabelText(QFileDialog::Accept, "Choose");
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    auto* label = new QLabel(prompt, &dialog);
+    label->setObjectName("lblPrompt");
+    label->setWordWrap(true);
+    grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  QString folder = dialog.selectedFiles().first();
+  while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
+  return folder;
+}
+
+}  // namespace
 
 QString MapCheckText(const QString& folder, bool* found) {
   const std::filesystem::path dir = folder.toStdString();
@@ -26,67 +47,17 @@ QString MapCheckText(const QString& folder, bool* found) {
   return text;
 }
 
-TDlgDirectory::TDlgDirectory(QWidget* parent, const QString& title, const QString& prompt, const QString& start,
-                             bool mapCheck)
-    : QDialog(parent), m_mapCheck(mapCheck) {
-  setObjectName("TDlgDirectory");
-  setWindowTitle(title);
-  auto* layout = new QVBoxLayout(this);
-  auto* promptLabel = new QLabel(prompt, this);
-  promptLabel->setObjectName("lblPrompt");
-  promptLabel->setWordWrap(true);
-  layout->addWidget(promptLabel);
-
-  m_model = new QFileSystemModel(this);
-  m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  m_model->setRootPath("/");
-  m_tree = new QTreeView(this);
-  m_tree->setObjectName("tvFolders");
-  m_tree->setModel(m_model);
-  for (int c = 1; c < m_model->columnCount(); ++c) m_tree->hideColumn(c);
-  m_tree->setHeaderHidden(true);
-  layout->addWidget(m_tree, 1);
-
-  m_status = new QLabel(this);
-  m_status->setObjectName("lblStatus");
-  m_status->setVisible(mapCheck);
-  layout->addWidget(m_status);
-
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  m_ok = buttons->button(QDialogButtonBox::Ok);
-  m_ok->setObjectName("btnOK");
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
-
-  connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { folderChanged(); });
-  resize(420, 460);
-  selectFolder(start.isEmpty() ? QDir::homePath() : start);
-  folderChanged();
-}
-
-void TDlgDirectory::selectFolder(const QString& path) {
-  const QModelIndex index = m_model->index(path);
-  if (!index.isValid()) return;
-  m_tree->setCurrentIndex(index);
-  m_tree->scrollTo(index);
-}
-
-QString TDlgDirectory::folder() const {
-  QString path = m_model->filePath(m_tree->currentIndex());
-  if (path.size() > 1 && path.endsWith('/')) path.chop(1);
-  return path;
-}
-
-void TDlgDirectory::folderChanged() {
-  const QString path = folder();
-  if (!m_mapCheck) {
-    m_ok->setEnabled(!path.isEmpty());
-    return;
+QString ChooseFolder(QWidget* parent, const QString& title, const QString& prompt, const QString& start, bool mapCheck) {
+  QString from = start;
+  for (;;) {
+    const QString folder = RunFolderDialog(parent, title, prompt, from);
+    bool hasMap = false;
+    const QString status = MapCheckText(folder, &hasMap);
+    if (folder.isEmpty() || !mapCheck || hasMap) return folder;
+    QMessageBox::warning(parent, title,
+                         folder + "\n\n" + status + "\n\nChoose the folder that holds the game's resource map.");
+    from = folder;
   }
-  bool found = false;
-  m_status->setText(MapCheckText(path, &found));
-  m_ok->setEnabled(found);
 }
 
 }  // namespace kestrane

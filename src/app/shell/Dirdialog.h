@@ -1,12 +1,10 @@
 #pragma once
-// The shared game-folder browser: a folder tree with a prompt, and with the map check on, a
-// status line saying whether the chosen folder holds a resource map (OK is enabled only then).
-#include <QDialog>
+// The shared game-folder browser: the desktop's own folder chooser (with its places and path
+// field) under a title and a prompt. With the map check on, a chosen folder without a resource
+// map is refused with the map check's status line and the chooser opens again.
+#include <QString>
 
-class QFileSystemModel;
-class QLabel;
-class QPushButton;
-class QTreeView;
+class QWidget;
 
 namespace kestrane {
 
@@ -14,23 +12,7 @@ namespace kestrane {
 // "RESMAP.000 exists: YES" or "RESOURCE.MAP/RESMAP.000 exists: NO".
 QString MapCheckText(const QString& folder, bool* found = nullptr);
 
-class TDlgDirectory : public QDialog {
-  Q_OBJECT
- public:
-  TDlgDirectory(QWidget* parent, const QString& title, const QString& prompt, const QString& start, bool mapCheck);
-  // The selected folder without a trailing slash.
-  QString folder() const;
-  // Selects `path` in the tree (as a click would).
-  void selectFolder(const QString& path);
-
- private:
-  void folderChanged();
-
-  QFileSystemModel* m_model;
-  QTreeView* m_tree;
-  QLabel* m_status;
-  QPushButton* m_ok;
-  bool m_mapCheck;
-};
+// Runs the chooser; the chosen folder without a trailing slash, or empty when cancelled.
+QString ChooseFolder(QWidget* parent, const QString& title, const QString& prompt, const QString& start, bool mapCheck);
 
 }  // namespace kestrane

@@ -207,6 +207,7 @@ void TWndMain::gameClosed() {
   m_game->CloseGame();
   setGameCommands(false);
   setWindowTitle(kMainCaption);
+  m_host.gaugeEnd();
   m_host.status("Game Closed.");
 }
 

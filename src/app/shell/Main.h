@@ -4,6 +4,7 @@
 // it runs the menu and tool bar commands, opens, closes and runs games, keeps the recent-games
 // list and the task bar of open windows.
 #include <QMainWindow>
+#include <QPointer>
 #include <list>
 #include <memory>
 #include <optional>
@@ -144,6 +145,10 @@ class TWndMain : public QMainWindow {
   void gameClosed();
   void finishClose(EditorRecord* record);
   void childActivated();
+  // Shows the active editor's menus in the frame's menu bar, one arrangement for every window
+  // state: its File commands in the File menu, its other menus after File. Takes back those of
+  // the editor active before.
+  void mergeEditorMenus(EditorWindow* window);
   void taskTabClicked(int index);
   int tabOf(const EditorRecord* record) const;
   QAction* makeAction(const char* objectName, const QString& text, void (TWndMain::*slot)());
@@ -181,6 +186,9 @@ class TWndMain : public QMainWindow {
   QTabBar* m_taskBar = nullptr;
   QWidget* m_taskBarPanel = nullptr;
   QMenu* m_mnuRecent = nullptr;
+  QMenu* m_fileMenu = nullptr;
+  QAction* m_editorFileSection = nullptr;  // the File menu's place for the active editor's commands
+  QList<QPointer<QAction>> m_mergedMenuActions;  // what mergeEditorMenus put into the menus
   QMenu* m_resourceMenu = nullptr;
   QMenu* m_addSampleMenu = nullptr;
   QToolButton* m_tbOpen = nullptr;

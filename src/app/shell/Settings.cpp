@@ -1,5 +1,7 @@
 #include "app/shell/Settings.h"
 
+#include "app/explorer/Explorer.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -308,6 +310,8 @@ void TDlgSettings::Apply() {
   a.map = cbAssocMap->isChecked();
   a.source = cbAssocSource->isChecked();
   a.header = cbAssocHeader->isChecked();
+  // The explorer shows the list settings at once, not after the game is opened again.
+  if (m_main.explorer()) m_main.explorer()->applyListLook();
 }
 
 }  // namespace kestrane

@@ -55,7 +55,13 @@ PendingArgument ClassifyArgument(QString argument) {
     }
     return result;
   }
-  if (info.isDir() && FindFileNoCase(argument.toStdString(), "resource.map")) result.kind = ArgumentKind::GameFolder;
+  // A folder opens as a game; one that holds no map is reported by the load, as Open would.
+  if (info.isDir()) {
+    result.kind = ArgumentKind::GameFolder;
+    return result;
+  }
+  result.kind = ArgumentKind::Missing;
+  result.error = QStringLiteral("Unable to open file %1!").arg(argument);
   return result;
 }
 

@@ -8,8 +8,9 @@
 namespace kestrane {
 
 enum class ArgumentKind {
-  Nothing,           // empty, or a folder without a resource map
-  GameFolder,        // open the game at `path`
+  Nothing,           // empty
+  GameFolder,        // open the game at `path` (a folder, or a map's folder)
+  Missing,           // no file or folder of that name (`error` says so)
   ScriptSource,      // .sc
   ScriptHeader,      // .sh
   Resource,          // a stand-alone resource of `type` with `data`

@@ -1,8 +1,15 @@
 #include "app/shell/editor_registry.h"
 
+#include <QMenu>
 #include <map>
 
 namespace kestrane {
+
+QMenu* EditorWindow::addEditorMenu(const QString& title) {
+  auto* menu = new QMenu(title, this);
+  m_menus << menu;
+  return menu;
+}
 
 namespace {
 std::map<int, EditorFactory>& Factories() {

@@ -1,6 +1,7 @@
 #pragma once
 // The editor registry's record of every MDI child window, the base class editor windows derive
 // from, and the table through which each editor kind makes its windows.
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "core/bytes.h"
 
 class QMdiSubWindow;
+class QMenu;
 
 namespace kestrane {
 
@@ -68,9 +70,16 @@ class EditorWindow : public QWidget {
   virtual void releaseEditor() {}
   // Whether the window may close, for kinds that ask their own editor (script headers).
   virtual bool mayClose() { return true; }
+  // The window's menus, its File menu first; the frame shows them while the window is active.
+  QList<QMenu*> editorMenus() const { return m_menus; }
+
+ protected:
+  // Adds a menu to the window's menus.
+  QMenu* addEditorMenu(const QString& title);
 
  private:
   EditorRecord* m_record = nullptr;
+  QList<QMenu*> m_menus;
 };
 
 using EditorFactory = std::function<EditorWindow*(const EditorContext&)>;

@@ -123,12 +123,20 @@ void TWndMain::buildActions() {
 void TWndMain::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  QMenu* file = bar->addMenu("&File");
-  file->addActions({NewGame1, OpenGame1, CloseGame1, RunGame1});
-  file->addSeparator();
-  file->addAction(Settings1);
-  file->addSeparator();
-  file->addAction(Exit1);
+  m_fileMenu = bar->addMenu("&File");
+  m_fileMenu->setObjectName("mnuFile");
+  m_fileMenu->addActions({NewGame1, OpenGame1});
+  // The same list as the Open button's drop-down.
+  m_mnuRecent = new QMenu("Recent &Games", this);
+  m_mnuRecent->setObjectName("mnuRecent");
+  m_fileMenu->addMenu(m_mnuRecent);
+  m_fileMenu->addActions({CloseGame1, RunGame1});
+  m_fileMenu->addSeparator();
+  // The active editor's file commands go here (see mergeEditorMenus).
+  m_editorFileSection = m_fileMenu->addSeparator();
+  m_fileMenu->addAction(Settings1);
+  m_fileMenu->addSeparator();
+  m_fileMenu->addAction(Exit1);
 
   m_resourceMenu = bar->addMenu("&Resource");
   m_resourceMenu->setObjectName("mnuResource");
@@ -172,8 +180,6 @@ void TWndMain::buildToolBar() {
 
   // The icon is set before the button takes the action, whose change would reset the caption.
   OpenGame1->setIcon(CommandIcon("open"));
-  m_mnuRecent = new QMenu(this);
-  m_mnuRecent->setObjectName("mnuRecent");
   m_tbOpen = new QToolButton(this);
   m_tbOpen->setObjectName("tbOpen");
   m_tbOpen->setPopupMode(QToolButton::MenuButtonPopup);

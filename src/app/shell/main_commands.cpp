@@ -61,6 +61,7 @@ void TWndMain::ProcessPendingArgument(QString argument) {
   switch (pending.kind) {
     case ArgumentKind::Nothing: return;
     case ArgumentKind::GameFolder: OpenGameAt(pending.path); return;
+    case ArgumentKind::Missing:
     case ArgumentKind::InvalidResource:
     case ArgumentKind::UnsupportedResource: m_host.report(MessageKind::Error, pending.error.toStdString()); return;
     case ArgumentKind::ScriptSource:

@@ -1,5 +1,8 @@
 // TWndMain: the editor registry, the close protocol and the task bar.
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <utility>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +15,20 @@
 #include "core/archive/resource_types.h"
 
 namespace kestrane {
+
+namespace {
+
+// A sub window's title carries Qt's "[*]" mark, which shows "*" while the window holds unsaved
+// changes; the task bar shows the same.
+constexpr const char* kModifiedMark = "[*]";
+
+QString TabCaption(const QWidget* subWindow) {
+  QString caption = subWindow->windowTitle();
+  caption.remove(kModifiedMark);
+  return subWindow->isWindowModified() ? caption + "*" : caption;
+}
+
+}  // namespace
 
 EditorRecord* TWndMain::OpenEditor(int type, const ResourceEntry* entry, uint16_t flags, std::optional<Bytes> data,
                                    int format, const QString& fileName) {
@@ -49,11 +66,12 @@ EditorRecord* TWndMain::OpenEditor(int type, const ResourceEntry* entry, uint16_
   QMdiSubWindow* sub = m_mdi->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(ResourceTypeIcon(type));
+  sub->setWindowTitle(window->windowTitle() + kModifiedMark);
   sub->installEventFilter(this);
   record->subWindow = sub;
   ++m_serial;
 
-  const int tab = m_taskBar->addTab(ResourceTypeIcon(type), window->windowTitle());
+  const int tab = m_taskBar->addTab(ResourceTypeIcon(type), TabCaption(sub));
   m_taskBar->setTabData(tab, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
   m_taskBar->setCurrentIndex(tab);
   m_taskBarPanel->parentWidget()->setVisible(true);
@@ -80,9 +98,10 @@ void TWndMain::SetEditorCaption(EditorRecord* record, const QString& prefix) {
                                : QFileInfo(record->fileName).fileName();
   }
   record->window->setWindowTitle(caption);
-  if (record->subWindow) record->subWindow->setWindowTitle(caption);
+  if (!record->subWindow) return;
+  record->subWindow->setWindowTitle(caption + kModifiedMark);
   const int tab = tabOf(record);
-  if (tab >= 0) m_taskBar->setTabText(tab, caption);
+  if (tab >= 0) m_taskBar->setTabText(tab, TabCaption(record->subWindow));
 }
 
 EditorRecord* TWndMain::recordOf(QObject* subWindow) const {
@@ -108,10 +127,13 @@ bool TWndMain::eventFilter(QObject* watched, QEvent* event) {
       finishClose(record);
       if (explorer) gameClosed();
     }
-  } else if (event->type() == QEvent::WindowTitleChange) {
+  } else if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange) {
     if (EditorRecord* record = recordOf(watched)) {
+      auto* sub = static_cast<QWidget*>(watched);
+      // The sub window copies its editor's title; the mark is added back to each new one.
+      if (!sub->windowTitle().contains(kModifiedMark)) sub->setWindowTitle(sub->windowTitle() + kModifiedMark);
       const int tab = tabOf(record);
-      if (tab >= 0) m_taskBar->setTabText(tab, static_cast<QWidget*>(watched)->windowTitle());
+      if (tab >= 0) m_taskBar->setTabText(tab, TabCaption(sub));
     }
   }
   return QMainWindow::eventFilter(watched, event);
@@ -157,13 +179,36 @@ void TWndMain::finishClose(EditorRecord* record) {
   m_host.status((caption + " closed.").toStdString());
 }
 
+void TWndMain::mergeEditorMenus(EditorWindow* window) {
+  // A closed editor's actions are gone already (Qt takes them out of the menus).
+  for (const QPointer<QAction>& action : std::exchange(m_mergedMenuActions, {})) {
+    if (!action) continue;
+    m_fileMenu->removeAction(action);
+    menuBar()->removeAction(action);
+  }
+  const QList<QMenu*> menus = window ? window->editorMenus() : QList<QMenu*>();
+  if (menus.isEmpty()) return;
+  const QList<QAction*> fileCommands = menus.first()->actions();
+  m_fileMenu->insertActions(m_editorFileSection, fileCommands);
+  for (QAction* action : fileCommands) m_mergedMenuActions << action;
+  // The editor's other menus stand after File, before the frame's own Resource menu.
+  QAction* afterFile = m_fileMenu->menuAction();
+  const QList<QAction*> barActions = menuBar()->actions();
+  QAction* before = barActions.value(barActions.indexOf(afterFile) + 1);
+  for (QMenu* menu : menus.mid(1)) {
+    menuBar()->insertAction(before, menu->menuAction());
+    m_mergedMenuActions << menu->menuAction();
+  }
+}
+
 void TWndMain::childActivated() {
   QMdiSubWindow* active = m_mdi->activeSubWindow();
   EditorRecord* record = active ? recordOf(active) : nullptr;
+  mergeEditorMenus(record ? record->window : nullptr);
   const int tab = tabOf(record);
   if (tab < 0) return;
   m_taskBar->setCurrentIndex(tab);
-  m_taskBar->setTabText(tab, active->windowTitle());
+  m_taskBar->setTabText(tab, TabCaption(active));
 }
 
 void TWndMain::taskTabClicked(int index) {

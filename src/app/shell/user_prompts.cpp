@@ -1,6 +1,10 @@
 #include "app/shell/user_prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
 
 #include "app/shell/Dirdialog.h"
 
@@ -15,12 +19,35 @@ QStringList RunFileDialog(QFileDialog& dialog) {
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
+// Qt's save dialog gives the proposed name the extension of the chosen filter's first
+// pattern; for "view.*" or "*.[sS][cC]" that would be a wildcard. The name keeps its own
+// extension (a set such as [sS][cC] reads as "sc").
+QString WithoutWildcards(const QString& name, const QString& proposed) {
+  QString plain = name;
+  plain.replace(QRegularExpression("\\[(.)(.)\\]"), "\\1");
+  return plain.contains('*') || plain.contains('?') ? proposed : plain;
+}
+
+void KeepProposedName(QFileDialog& dialog, const QString& suggested) {
+  const QString proposed = QFileInfo(suggested).fileName();
+  if (proposed.isEmpty()) return;
+  // Qt renames when the dialog applies a filter (once it is shown, and at each choice of
+  // filter); the name is put right just after.
+  const auto mend = [&dialog, proposed] {
+    QTimer::singleShot(0, &dialog, [&dialog, proposed] {
+      auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+      if (edit) edit->setText(WithoutWildcards(edit->text(), proposed));
+    });
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, mend);
+  mend();
+}
+
 }  // namespace
 
 QString UserPrompts::chooseFolder(QWidget* parent, const QString& title, const QString& prompt, const QString& start,
                                   bool mapCheck) {
-  TDlgDirectory dialog(parent, title, prompt, start, mapCheck);
-  return dialog.exec() == QDialog::Accepted ? dialog.folder() : QString();
+  return ChooseFolder(parent, title, prompt, start, mapCheck);
 }
 
 QStringList UserPrompts::chooseOpenFiles(QWidget* parent, const QString& title, const QString& folder,
@@ -35,6 +62,7 @@ QString UserPrompts::chooseSaveFile(QWidget* parent, const QString& title, const
   QFileDialog dialog(parent, title, suggested, QtFilter(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(defaultSuffix);
+  KeepProposedName(dialog, suggested);
   return RunFileDialog(dialog).value(0);
 }
 

@@ -157,6 +157,9 @@ void TWndTextEdit::selectionChanged() {
     edName->clear();
     edText->clear();
   }
+  // The fields now show what is stored: text that could not be stored is gone with the row.
+  for (QWidget* field : {static_cast<QWidget*>(edName), static_cast<QWidget*>(edText)}) field->setStyleSheet({});
+  m_unstorable.clear();
   m_showing = false;
   edName->setEnabled(row >= 0);
   edText->setEnabled(row >= 0);

@@ -3,6 +3,8 @@
 // symbolic names, edited in a name field and a multi-line text box, saved into the open game
 // (through the Add Resource dialog) or into a stand-alone text file, and written out as a
 // script header of defines. List edits go through an undo stack.
+#include <map>
+
 #include "app/textedit/model_editor.h"
 #include "core/textvocab/text_entries.h"
 
@@ -75,6 +77,9 @@ class TWndTextEdit : public ModelEditorWindow {
   void updateCommands();
   void nameEdited(const QString& text);
   void textChanged();
+  // Refuses `text` typed into `field` when the game cannot store some of its characters:
+  // names them in the status bar, marks the field and the window; true when refused.
+  bool refuseUnstorable(QWidget* field, const QString& text);
   // Records an edit already made to the entries as an undo step.
   void pushEdit(const QString& what, State before, int mergeKind = -1);
   State state() const { return {m_entries, selectedRow()}; }
@@ -84,6 +89,9 @@ class TWndTextEdit : public ModelEditorWindow {
 
   TextEntries m_entries;
   bool m_showing = false;    // the edits are being filled: their change signals are ignored
+  // Characters typed into a field (the name or text edit) that the game cannot store; while
+  // any remain the field's text is not stored and Save refuses.
+  std::map<QWidget*, QString> m_unstorable;
   QString m_lastOpened;      // the text file last opened, for the script header's name
 };
 

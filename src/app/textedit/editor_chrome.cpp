@@ -1,6 +1,7 @@
 #include "app/textedit/editor_chrome.h"
 
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
@@ -68,6 +69,11 @@ void SetFlag(EditorRecord* record, uint16_t flag, bool on) {
     record->flags &= uint16_t(~flag);
 }
 
+void SetModified(EditorRecord* record, bool modified) {
+  SetFlag(record, EditorFlag::Modified, modified);
+  if (record && record->subWindow) record->subWindow->setWindowModified(modified);
+}
+
 bool WriteWholeFile(const QString& path, ByteSpan bytes, Host& host) {
   return ReplaceFile(path.toStdString(), bytes, host);
 }
@@ -75,5 +81,18 @@ bool WriteWholeFile(const QString& path, ByteSpan bytes, Host& host) {
 QString BytesText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
 
 std::string TextBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+QString UnstorableCharacters(const QString& text) {
+  QString found;
+  for (const QChar c : text)
+    if (c.unicode() > 0xFF && !found.contains(c)) found += c;
+  return found;
+}
+
+QString UnstorableMessage(const QString& characters) {
+  QStringList quoted;
+  for (const QChar c : characters) quoted << QStringLiteral("\"%1\" (U+%2)").arg(c).arg(c.unicode(), 4, 16, QChar('0')).toUpper();
+  return "The game's character set cannot store " + quoted.join(", ") + ". Change them; nothing is stored until then.";
+}
 
 }  // namespace kestrane

@@ -55,7 +55,8 @@ std::pair<QAction*, QAction*> AddUndoCommands(EditorWindow* window, QUndoStack& 
 
 // Sets or clears a flag bit of the record (none without a record).
 void SetFlag(EditorRecord* record, uint16_t flag, bool on);
-inline void SetModified(EditorRecord* record, bool modified) { SetFlag(record, EditorFlag::Modified, modified); }
+// Sets the modified bit and the window's unsaved-changes mark with it.
+void SetModified(EditorRecord* record, bool modified);
 
 // Writes a whole file through the crash-safe writer: a failure is reported by the writer and
 // leaves any old file as it was.
@@ -64,6 +65,11 @@ bool WriteWholeFile(const QString& path, ByteSpan bytes, Host& host);
 // The Latin-1 view of a byte string: each byte one character, so texts round-trip exactly.
 QString BytesText(const std::string& bytes);
 std::string TextBytes(const QString& text);
+// The characters of `text` that no byte of the game's 8-bit character set holds, each once, in
+// the order they first appear ("—“" for an em dash and a curly quote); empty when all fit.
+QString UnstorableCharacters(const QString& text);
+// The status text that names them.
+QString UnstorableMessage(const QString& characters);
 
 // An undo step that holds the model's state before and after an edit the window has already
 // made. Steps with the same merge kind and target (typing into one entry) fold into one.

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QMdiSubWindow>
-#include <QMenuBar>
+#include <QMenu>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -45,7 +45,8 @@ ModelEditorWindow::ModelEditorWindow(const EditorContext& context, const ModelEd
                            s->standardIcon(QStyle::SP_DialogSaveButton), QKeySequence(Qt::CTRL | Qt::Key_S), "Save");
   SaveAs1 = AddWindowCommand(this, "SaveAs1", "Save &As", &ModelEditorWindow::SaveAs1Click);
   SaveToGame1 = AddWindowCommand(this, "SaveToGame1", "Save To &Game", &ModelEditorWindow::SaveToGame1Click);
-  Exit1 = AddWindowCommand(this, "Exit1", "E&xit", &ModelEditorWindow::Exit1Click);
+  // The frame's File menu holds the program's Exit too: this one names what it closes.
+  Exit1 = AddWindowCommand(this, "Exit1", QStringLiteral("&Close %1").arg(kind.caption), &ModelEditorWindow::Exit1Click);
   std::tie(Undo1, Redo1) = AddUndoCommands(this, m_undo);
 
   const EditorRecord* r = context.record;
@@ -64,12 +65,11 @@ ModelEditorWindow::ModelEditorWindow(const EditorContext& context, const ModelEd
 QToolBar* ModelEditorWindow::buildChrome(const char* toolBarName, const QList<QAction*>& fileExtras,
                                          const QList<QList<QAction*>>& editGroups,
                                          const QList<QList<QAction*>>& toolGroups, QWidget* body) {
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName("MainMenu");
-  QMenu* file = MainMenu->addMenu("&File");
+  // The menus show in the frame's menu bar while the window is active.
+  QMenu* file = addEditorMenu("&File");
   file->addActions({New1, Open1, Save1, SaveAs1, SaveToGame1});
   AddGroups(file, {fileExtras, {Exit1}});
-  QMenu* edit = MainMenu->addMenu("&Edit");
+  QMenu* edit = addEditorMenu("&Edit");
   edit->addActions({Undo1, Redo1});
   AddGroups(edit, editGroups);
 
@@ -82,7 +82,6 @@ QToolBar* ModelEditorWindow::buildChrome(const char* toolBarName, const QList<QA
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 0, 2, 2);
   layout->setSpacing(2);
-  layout->setMenuBar(MainMenu);
   layout->addWidget(tools);
   layout->addWidget(body, 1);
   return tools;

@@ -12,7 +12,6 @@
 #include "app/shell/editor_registry.h"
 #include "core/bytes.h"
 
-class QMenuBar;
 class QToolBar;
 
 namespace kestrane {
@@ -33,6 +32,8 @@ class ModelEditorWindow : public EditorWindow {
 
   // The close protocol's save: Save; true when nothing is left unsaved.
   bool saveEditor() override;
+  // Wide enough for the list's columns and the edit fields.
+  QSize sizeHint() const override { return {640, 440}; }
 
   // ---- the commands every model editor has
   // Asks about unsaved changes (Yes saves), then empties the model and forgets the file.
@@ -50,7 +51,6 @@ class ModelEditorWindow : public EditorWindow {
   void Exit1Click();
 
   // Named as the forms name them.
-  QMenuBar* MainMenu = nullptr;
   QAction *New1, *Open1, *Save1, *SaveAs1, *SaveToGame1, *Exit1, *Undo1, *Redo1;
 
  protected:

@@ -65,9 +65,20 @@ void TWndTextEdit::Copy1Click() {
   if (row >= 0) QGuiApplication::clipboard()->setText(BytesText(m_entries.entries()[size_t(row)].text));
 }
 
+bool TWndTextEdit::refuseUnstorable(QWidget* field, const QString& text) {
+  const QString unstorable = UnstorableCharacters(text);
+  m_unstorable[field] = unstorable;
+  field->setStyleSheet(unstorable.isEmpty() ? QString() : QStringLiteral("background: #ffd0d0;"));
+  if (unstorable.isEmpty()) return false;
+  host().status(UnstorableMessage(unstorable).toStdString());
+  // The window holds text it has not stored: closing asks, and Save says why it cannot.
+  SetModified(record(), true);
+  return true;
+}
+
 void TWndTextEdit::nameEdited(const QString& text) {
   const int row = selectedRow();
-  if (row < 0 || m_showing) return;
+  if (row < 0 || m_showing || refuseUnstorable(edName, text)) return;
   State before = state();
   if (m_entries.setName(size_t(row), TextBytes(text), host())) {
     refreshRow(row);
@@ -83,7 +94,7 @@ void TWndTextEdit::nameEdited(const QString& text) {
 
 void TWndTextEdit::textChanged() {
   const int row = selectedRow();
-  if (row < 0 || m_showing) return;
+  if (row < 0 || m_showing || refuseUnstorable(edText, edText->toPlainText())) return;
   State before = state();
   const std::string text = TextBytes(edText->toPlainText());
   m_entries.setText(size_t(row), text);

@@ -27,6 +27,12 @@ bool TWndTextEdit::loadFile(const QString& path, const Bytes& bytes) {
 
 bool TWndTextEdit::Save1Click() {
   if (m_entries.empty()) return false;
+  QString unstorable;
+  for (const auto& [field, characters] : m_unstorable) unstorable += characters;
+  if (!unstorable.isEmpty()) {
+    host().report(MessageKind::Message, UnstorableMessage(unstorable).toStdString());
+    return false;
+  }
   if (!m_toGame && record()->fileName.isEmpty()) return SaveAs1Click();
   const std::optional<Bytes> body = m_entries.body(host());
   if (!body) return false;

@@ -42,6 +42,9 @@ TDlgAddWord::TDlgAddWord(QWidget* parent, const QString& caption, const std::vec
   layout->addLayout(form);
   layout->addLayout(buttons);
   setMinimumWidth(300);
+  // The group is usually right already: typing goes straight into the word.
+  setTabOrder(edWord, cbGroup);
+  edWord->setFocus();
 }
 
 int TDlgAddWord::group() const { return cbGroup->currentData().toInt(); }

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -57,7 +57,7 @@ TWndVocabEdit::TWndVocabEdit(const EditorContext& context)
   buildActions();
   QWidget* body = buildBody();
   tbVocab = buildChrome("tbVocab", {}, {{Copy1}}, {{Copy1, FindWord1}}, body);
-  MainMenu->addMenu("&Search")->addAction(FindWord1);
+  addEditorMenu("&Search")->addAction(FindWord1);
   m_undo.setUndoLimit(50);
 
   std::optional<LoadedWords> loaded;

@@ -40,6 +40,7 @@ bool TWndVocabEdit::Save1Click() {
                            ? addToGame(outcome.body, outcome.resourceNumber)
                            : WriteWholeFile(record()->fileName, outcome.fileBytes(), host());
   if (!written) return false;
+  host().status("Vocabulary saved.");
   saved();
   return true;
 }

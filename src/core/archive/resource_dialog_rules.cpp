@@ -78,6 +78,15 @@ AddResourceInitial AddResourceInitialTexts(int number, int package) {
   return AddResourceInitial{std::to_string(number), std::to_string(package)};
 }
 
+int LowestFreeNumber(const ResourceCatalogue& catalogue, int type) {
+  std::vector<bool> used(kMaxNumber + 1, false);
+  for (const ResourceEntry* entry : catalogue.entries(type))
+    if (entry->number <= kMaxNumber) used[entry->number] = true;
+  for (int n = kMinNumber; n <= kMaxNumber; ++n)
+    if (!used[size_t(n)]) return n;
+  return kMinNumber;
+}
+
 int StepWithin(int value, int delta, int minimum, int maximum) {
   if (delta < 0 && value > minimum) return value - 1;
   if (delta > 0 && value < maximum) return value + 1;

@@ -42,6 +42,10 @@ struct AddResourceInitial {
 };
 AddResourceInitial AddResourceInitialTexts(int number, int package);
 
+// The number the Add Resource dialog proposes when the caller has none: the lowest of 0..999
+// that no entry of the type uses, or 0 when every number is taken.
+int LowestFreeNumber(const ResourceCatalogue& catalogue, int type);
+
 // An up-down step within [minimum, maximum]: down only above the minimum, up only below the
 // maximum; `delta` is +1 or -1.
 int StepWithin(int value, int delta, int minimum, int maximum);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/archive/resource_dialog_rules.h"
+#include "core/archive/resource_types.h"
 #include "core/archive/sci_version.h"
 
 namespace kestrane {
@@ -60,6 +61,20 @@ TEST(AddResourceDialog, SampleWithoutNumberOpensWithTheNumberMessage) {
   EXPECT_EQ(v.message, std::optional<std::string>(kAddNumberMessage));
   EXPECT_TRUE(ValidateAddResource("Pic", "12", initial.packageText).okEnabled);
   EXPECT_EQ(ValidateAddResource("Pic", "12", "1").resourceLine, "Name of Resource: Pic.012");
+}
+
+TEST(AddResourceDialog, ProposesTheLowestFreeNumberOfTheType) {
+  ResourceCatalogue catalogue;
+  EXPECT_EQ(LowestFreeNumber(catalogue, RtView), 0);
+  ResourceEntry* last = nullptr;
+  for (int number : {0, 1, 3}) last = catalogue.InsertEntry(last, RtView, 1, number, 0);
+  catalogue.InsertEntry(nullptr, RtPic, 1, 2, 0);
+  EXPECT_EQ(LowestFreeNumber(catalogue, RtView), 2);  // Pic.002 does not take a view's number
+  EXPECT_EQ(LowestFreeNumber(catalogue, RtPic), 0);
+  catalogue.UnlinkEntry(catalogue.FindEntry(RtView, 1, -1, -1));
+  EXPECT_EQ(LowestFreeNumber(catalogue, RtView), 1);  // a removed entry frees its number
+  for (int number = 0; number <= kMaxNumber; ++number) last = catalogue.InsertEntry(last, RtFont, 1, number, 0);
+  EXPECT_EQ(LowestFreeNumber(catalogue, RtFont), 0);  // all taken: the dialog still opens valid
 }
 
 TEST(AddResourceDialog, UpDownsStepWithinTheirLimits) {

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The smoke tour: starts the real kestrane on real games under an X server and plays a user at
+# the keyboard through every menu, explorer command and preview. It fails when the program dies,
+# hangs, or prints a sanitizer report.
+#
+#   tests/smoke/tour.sh KESTRANE MAKE_TOUR_GAME
+#
+# Runs itself under xvfb-run when no display is set. Each file in steps/ is one part of the
+# tour, run in name order on every game; an editor adds its own file there. A step file uses:
+#   press KEY...      keys as xdotool names them, one after another
+#   click X Y         a click at a point of the main window (placed at 0,0, 1200 x 760)
+#   shown TITLE       waits until a window whose title holds TITLE is shown
+#   gone TITLE        waits until no such window is shown
+#   expect_alive      fails the tour at once when the program has gone
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+kestrane=$(realpath "$1")
+make_game=$(realpath "$2")
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share" XDG_CACHE_HOME="$work/cache"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+
+log=""
+pid=""
+fail() {
+  echo "smoke tour: $*" >&2
+  [ -n "$log" ] && tail -40 "$log" >&2
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+expect_alive() { kill -0 "$pid" 2>/dev/null || fail "kestrane died during step $step"; }
+press() {
+  for key in "$@"; do
+    xdotool key --clearmodifiers "$key"
+    sleep 0.15
+  done
+  expect_alive
+}
+shown() {
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+    expect_alive
+    sleep 0.1
+  done
+  fail "no window \"$1\" came up in step $step"
+}
+# Without a window manager nothing gives the focus back when a dialog closes: the tour does.
+focus_main() { xdotool windowfocus --sync "$window" 2>/dev/null || true; }
+gone() {
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || { focus_main; return 0; }
+    expect_alive
+    sleep 0.1
+  done
+  fail "the window \"$1\" stayed in step $step"
+}
+click() {
+  xdotool mousemove "$1" "$2" click 1
+  sleep 0.3
+  expect_alive
+}
+
+tour() {  # GAME_FOLDER NAME
+  log="$work/$2.log"
+  "$kestrane" -geometry 1200x760+0+0 "$1" >"$log" 2>&1 &
+  pid=$!
+  window=""
+  for _ in $(seq 1 200); do
+    window=$(xdotool search --name "Kestrane 3" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    expect_alive
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no main window for $2"
+  sleep 1
+  for step in "$here"/steps/*.sh; do
+    echo "  $2: $(basename "$step")"
+    focus_main
+    # shellcheck source=/dev/null
+    source "$step"
+    expect_alive
+  done
+  # Leave as a user does: Exit, and the program must end by itself.
+  press alt+f
+  press Up Return
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then fail "kestrane did not exit on $2"; fi
+  wait "$pid" || fail "kestrane exited with status $? on $2"
+  if grep -E "AddressSanitizer|LeakSanitizer|runtime error:|Segmentation fault" "$log" >/dev/null; then
+    fail "a sanitizer report on $2"
+  fi
+  pid=""
+}
+
+# The bundled demo game (copied: the tour writes into the game) and a generated one of a few
+# hundred resources, some of them damaged.
+cp -r "$here/../../data/demo" "$work/demo"
+"$make_game" "$here/../../data/samples" "$work/generated"
+tour "$work/demo" demo
+tour "$work/generated" generated
+echo "smoke tour: passed"
