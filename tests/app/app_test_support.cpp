@@ -83,6 +83,12 @@ MainFixture::~MainFixture() {
   main->close();
 }
 
+QStringList Names(QTreeWidget* list) {
+  QStringList names;
+  for (int row = 0; row < list->topLevelItemCount(); ++row) names << list->topLevelItem(row)->text(0);
+  return names;
+}
+
 Bytes TestView() {
   ViewModel view;
   ViewLoop loop0;

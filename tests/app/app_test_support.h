@@ -2,6 +2,7 @@
 // Helpers the window tests share: a registry of test classes, a fresh settings store, scripted
 // answers for message boxes and file choices, and fixture games.
 #include <QObject>
+#include <QTreeWidget>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -63,6 +64,9 @@ struct MainFixture {
   QStringList titles;               // the title of each of them
   std::deque<Button> answers;       // answers to give (Ok / Yes first button once they run out)
 };
+
+// The first column's text of each row of a list.
+QStringList Names(QTreeWidget* list);
 
 // Small valid resources.
 Bytes TestView();         // EGA view: loop 0 with two cels (3x2, 4x1), loop 1 mirrors loop 0

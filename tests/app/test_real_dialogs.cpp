@@ -29,12 +29,6 @@ namespace kestrane::apptest {
 
 namespace {
 
-QStringList Names(QTreeWidget* list) {
-  QStringList names;
-  for (int row = 0; row < list->topLevelItemCount(); ++row) names << list->topLevelItem(row)->text(0);
-  return names;
-}
-
 QString Path(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 // The fixture game, opened in a main window whose dialogs are all real.
@@ -47,6 +41,15 @@ struct RealGame {
   // Selects the row of `type` and `number`.
   void select(int type, int number) {
     explorer->SelectEntry(f.main->game().catalogue().FindEntry(type, number, -1, -1));
+  }
+  // Another program changes a volume behind the catalogue: the header of `type` `number` in
+  // `volumeFile` then names another resource.
+  void damageHeader(int type, int number, const char* volumeFile) {
+    const ResourceEntry* entry = f.main->game().catalogue().FindEntry(type, number, -1, -1);
+    QFile volume(Path(dir.path() / volumeFile));
+    QVERIFY(volume.open(QIODevice::ReadWrite));
+    volume.seek(entry->offset);
+    volume.write(QByteArray("\x07\x99", 2));
   }
   test::TempDir dir;
   MainFixture f;
@@ -368,15 +371,7 @@ class RealDialogsTest : public QObject {
   void aDamagedEntryLeavesNoRowBehind() {
     RealGame g;
     QVERIFY(g.ok);
-    // Another program changes the volume behind the catalogue: View 2's header now names
-    // another resource.
-    const ResourceEntry* damaged = g.f.main->game().catalogue().FindEntry(RtView, 2, -1, -1);
-    {
-      QFile volume(Path(g.dir.path() / "resource.001"));
-      QVERIFY(volume.open(QIODevice::ReadWrite));
-      volume.seek(damaged->offset);
-      volume.write(QByteArray("\x07\x99", 2));
-    }
+    g.damageHeader(RtView, 2, "resource.001");
     g.explorer->SelectType(RtView);
     g.select(RtView, 2);  // the preview reads it: the catalogue is emptied
     QCOMPARE(g.explorer->preview()->currentPageName(), QString("ErrPage"));
@@ -397,13 +392,7 @@ class RealDialogsTest : public QObject {
   void extractAllStopsAtADamagedEntry() {
     RealGame g;
     QVERIFY(g.ok);
-    const ResourceEntry* vocab = g.f.main->game().catalogue().FindEntry(RtVocab, 0, -1, -1);
-    {
-      QFile volume(Path(g.dir.path() / "resource.000"));
-      QVERIFY(volume.open(QIODevice::ReadWrite));
-      volume.seek(vocab->offset);
-      volume.write(QByteArray("\x07\x99", 2));
-    }
+    g.damageHeader(RtVocab, 0, "resource.000");
     test::TempDir out;
     ModalScript user;
     user.choose(Path(out.path())).press(QMessageBox::Ok);

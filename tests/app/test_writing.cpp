@@ -22,12 +22,6 @@ namespace kestrane::apptest {
 
 namespace {
 
-QStringList Names(QTreeWidget* list) {
-  QStringList names;
-  for (int row = 0; row < list->topLevelItemCount(); ++row) names << list->topLevelItem(row)->text(0);
-  return names;
-}
-
 // Answers the Add Resource dialog with a number (package 1) and OK.
 std::function<void(QDialog&)> AddAs(int number) {
   return [number](QDialog& d) {
