@@ -275,7 +275,7 @@ std::optional<std::string> Disassembler::SaidText(size_t offset, size_t& end) {
 }
 
 // Said literals append to the said block in the order they are met, so every reference must
-// lead to the spec right after the previous one's.
+// lead to the said entry right after the previous one's.
 void Disassembler::PlanSaids() {
   for (const auto* b : m_out.image.BlocksOf(kBlockSaid))
     for (size_t pos = b->data(); pos < b->end() && m_data[pos] != 0;) {
