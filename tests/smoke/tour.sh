@@ -10,6 +10,7 @@
 #   press KEY...      keys as xdotool names them, one after another
 #   click X Y         a click at a point of the main window (placed at 0,0, 1200 x 760)
 #   shown TITLE       waits until a window whose title holds TITLE is shown
+#   open_window TITLE KEY... presses the keys until such a window comes up (three tries)
 #   gone TITLE        waits until no such window is shown
 #   expect_alive      fails the tour at once when the program has gone
 set -euo pipefail
@@ -42,13 +43,27 @@ press() {
   done
   expect_alive
 }
-shown() {
-  for _ in $(seq 1 100); do
+appears() {  # TITLE TENTHS
+  for _ in $(seq 1 "$2"); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
     expect_alive
     sleep 0.1
   done
-  fail "no window \"$1\" came up in step $step"
+  return 1
+}
+shown() { appears "$1" 100 || fail "no window \"$1\" came up in step $step"; }
+# A key can be lost while the menu bar still holds the keyboard from an earlier menu: the keys
+# are pressed again from a clean state when nothing came up.
+open_window() {
+  local title=$1
+  shift
+  for _ in 1 2 3; do
+    press Escape
+    focus_main
+    press "$@"
+    appears "$title" 30 && return 0
+  done
+  fail "no window \"$title\" came up in step $step"
 }
 # Without a window manager nothing gives the focus back when a dialog closes: the tour does.
 focus_main() { xdotool windowfocus --sync "$window" 2>/dev/null || true; }
@@ -85,9 +100,11 @@ tour() {  # GAME_FOLDER NAME
     source "$step"
     expect_alive
   done
-  # Leave as a user does: Exit, and the program must end by itself.
+  # Leave as a user does: Exit (the last item of File), and the program must end by itself.
+  step=exit
+  focus_main
   press alt+f
-  press Up Return
+  xdotool key --clearmodifiers Up Return
   for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
