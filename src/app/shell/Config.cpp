@@ -78,6 +78,8 @@ sCONFIG LoadConfig(QSettings& s) {
   c.shExtraLineSpacing = Read(s, "shExtraLineSpacing", c.shExtraLineSpacing);
   c.FullScreen = Read(s, "FullScreen", c.FullScreen);
   c.GameLauncher = Read(s, "GameLauncher", c.GameLauncher);
+  c.HelpInBrowser = Read(s, "HelpInBrowser", c.HelpInBrowser);
+  c.UpdateUrl = Read(s, "UpdateUrl", c.UpdateUrl);
   return c;
 }
 
@@ -131,6 +133,8 @@ void SaveConfig(QSettings& s, const sCONFIG& c) {
   s.setValue("shTabWidth", c.shTabWidth);
   s.setValue("shExtraLineSpacing", c.shExtraLineSpacing);
   s.setValue("GameLauncher", c.GameLauncher);
+  s.setValue("HelpInBrowser", c.HelpInBrowser);
+  s.setValue("UpdateUrl", c.UpdateUrl);
   // The list is written whole: drop entries beyond the current count first.
   for (int i = 0; i < kMaxRecentGames; ++i) {
     const QString key = QStringLiteral("PrevOpened%1").arg(i);

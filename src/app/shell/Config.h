@@ -14,6 +14,7 @@ namespace kestrane {
 inline constexpr const char* kSettingsOrganisation = "Kestrane";
 inline constexpr const char* kSettingsApplication = "Kestrane3";
 inline constexpr int kMaxRecentGames = 10;
+inline constexpr const char* kDefaultUpdateUrl = "https://www.kestrane.org/latest/version.txt";
 
 struct sCONFIG {
   int SCIRegVersion = 0;
@@ -63,6 +64,10 @@ struct sCONFIG {
   // installed, else scummvm on the game folder), "dosbox", "scummvm", or a program path that
   // receives the executable's path.
   QString GameLauncher = "auto";
+  // Help opens in the desktop's web browser instead of the help window.
+  bool HelpInBrowser = false;
+  // The file holding the latest release's 20-byte version label (Web > Check for Latest Version).
+  QString UpdateUrl = kDefaultUpdateUrl;
 };
 
 // Reads every value, falling back to its default one by one.

@@ -63,9 +63,11 @@ QWidget* TDlgSettings::generalPage() {
   cbSplash = check(page, "cbSplash", "Show Splash Screen");
   cbWelcome = check(page, "cbWelcome", "Show Welcome Screen");
   cbQuerySave = check(page, "cbQuerySave", "Query Saving");
+  cbHelpInBrowser = check(page, "cbHelpInBrowser", "Open help in the desktop's browser");
   layout->addWidget(cbSplash);
   layout->addWidget(cbWelcome);
   layout->addWidget(cbQuerySave);
+  layout->addWidget(cbHelpInBrowser);
   auto* undos = new QFormLayout;
   udMaxUndos = new QSpinBox(page);
   udMaxUndos->setObjectName("udMaxUndos");
@@ -202,6 +204,7 @@ void TDlgSettings::loadControls() {
   cbSplash->setChecked(c.SplashScreen);
   cbWelcome->setChecked(c.ShowWelcome);
   cbQuerySave->setChecked(c.QuerySave);
+  cbHelpInBrowser->setChecked(c.HelpInBrowser);
   udMaxUndos->setValue(c.MaxUndos);
   edColour->setText(QStringLiteral("%1").arg(BgrToRgb(c.BGColour), 6, 16, QChar('0')).toUpper());
   m_bitmapPath = c.ToolBarBitmap;
@@ -281,6 +284,7 @@ void TDlgSettings::Apply() {
   c.SplashScreen = cbSplash->isChecked();
   c.ShowWelcome = cbWelcome->isChecked();
   c.QuerySave = cbQuerySave->isChecked();
+  c.HelpInBrowser = cbHelpInBrowser->isChecked();
   c.MaxUndos = udMaxUndos->value();
   if (cbToolBarVisible->isChecked() != c.ToolBar) m_main.ToolBar1Click();
   if (cbTextLabels->isChecked() != c.TextLabels) m_main.TextLabels1Click();

@@ -48,7 +48,7 @@ class TDlgSettings : public QDialog {
   QTabWidget* m_pages;
   QString m_bitmapPath;
   // General
-  QCheckBox *cbSplash, *cbWelcome, *cbQuerySave;
+  QCheckBox *cbSplash, *cbWelcome, *cbQuerySave, *cbHelpInBrowser;
   QSpinBox* udMaxUndos;
   // Desktop
   QLineEdit* edColour;
