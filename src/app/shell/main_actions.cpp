@@ -1,5 +1,6 @@
 // TWndMain: building the menus, the tool bar, the status bar and the task bar.
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -13,6 +14,10 @@
 #include <QVBoxLayout>
 
 #include "app/explorer/Explorer.h"
+#include "app/help/Checkversion.h"
+#include "app/help/help_commands.h"
+#include "app/help/version_detector.h"
+#include "app/help/version_answer.h"
 #include "app/shell/Main.h"
 #include "app/shell/icons.h"
 #include "core/archive/resource_types.h"
@@ -93,6 +98,7 @@ void TWndMain::buildActions() {
   Tonebench1 = makeAction("Tonebench1", "Tonebench", &TWndMain::Tonebench1Click);
   Tonebench1->setIcon(CommandIcon("sound"));
   SCIVersionDetector1 = makeAction("SCIVersionDetector1", "SCI V&ersion Detector", nullptr);
+  connect(SCIVersionDetector1, &QAction::triggered, this, [this] { RunVersionDetector(this, *m_prompts, m_host); });
 
   Cascade1 = makeAction("Cascade1", "&Cascade", nullptr);
   connect(Cascade1, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
@@ -108,16 +114,26 @@ void TWndMain::buildActions() {
   connect(ArrangeAll1, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
 
   CheckforLatestVersion1 = makeAction("CheckforLatestVersion1", "&Check for Latest Version", nullptr);
-  Contents1 = makeAction("Contents1", "&Contents", nullptr);
+  connect(CheckforLatestVersion1, &QAction::triggered, this, [this] {
+    auto* check = new TDlgCheckVersion(QUrl(m_config.UpdateUrl), this);
+    check->show();
+    check->start();
+  });
+  auto help = [this](const char* name, const QString& text, HelpView view) {
+    QAction* action = makeAction(name, text, nullptr);
+    connect(action, &QAction::triggered, this,
+            [this, view] { OpenHelp(this, m_programFolder, m_config.HelpInBrowser, view, m_host); });
+    return action;
+  };
+  Contents1 = help("Contents1", "&Contents", HelpView::Contents);
   Contents1->setShortcut(Qt::Key_F1);
-  Index1 = makeAction("Index1", "&Index", nullptr);
-  Search1 = makeAction("Search1", "&Search", nullptr);
-  GoToTheTutorial1 = makeAction("GoToTheTutorial1", "Go To The &Tutorial", nullptr);
+  Index1 = help("Index1", "&Index", HelpView::Index);
+  Search1 = help("Search1", "&Search", HelpView::Search);
+  GoToTheTutorial1 = help("GoToTheTutorial1", "Go To The &Tutorial", HelpView::Tutorial);
   About1 = makeAction("About1", "&About", &TWndMain::About1Click);
   About1->setShortcut(Qt::Key_F2);
-  // New games, the version detector, the update check and help are not part of this build yet.
-  for (QAction* a : {NewGame1, SCIVersionDetector1, CheckforLatestVersion1, Contents1, Index1, Search1, GoToTheTutorial1})
-    a->setEnabled(false);
+  // New games are not part of this build yet.
+  NewGame1->setEnabled(false);
 }
 
 void TWndMain::buildMenus() {
@@ -166,6 +182,9 @@ void TWndMain::buildMenus() {
   window->addActions({Cascade1, TileHorizontally1, TileVertically1, MinimizeAll1, ArrangeAll1});
   QMenu* web = bar->addMenu("&Web");
   web->addAction(CheckforLatestVersion1);
+  QAction* webSite = makeAction("GotoKestranesOfficialWebSite1", "Go to Kestrane's Official Web Site", nullptr);
+  connect(webSite, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(kWebSiteUrl)); });
+  web->addAction(webSite);
   QMenu* help = bar->addMenu("&Help");
   help->addActions({Contents1, Index1, Search1, GoToTheTutorial1});
   help->addSeparator();
