@@ -72,22 +72,22 @@ void BM_Lzw1(benchmark::State& state) {
 }
 void BM_ViewReorder(benchmark::State& state) {
   const Bytes view = SampleView();
-  Run(state, test::EncodeLzw1(test::ReorderView1(view).value()), view.size(), UnpackView1);
+  Run(state, test::EncodeLzw1(test::ReorderView1(view).value()), view.size(), DecodeView1);
 }
 void BM_PictureReorder(benchmark::State& state) {
   const Bytes picture = SamplePicture();
-  Run(state, test::EncodeLzw1(test::ReorderPicture1(picture).value()), picture.size(), UnpackPicture1);
+  Run(state, test::EncodeLzw1(test::ReorderPicture1(picture).value()), picture.size(), DecodePicture1);
 }
 void BM_Dcl(benchmark::State& state) {
   const Bytes data = Sample();
   const bool coded = state.range(0) != 0;
   Run(state, test::EncodeDcl(data, coded, 6), data.size(),
-      [](ByteSpan packed, std::span<uint8_t> out) { return UnpackDcl(packed, out); });
+      [](ByteSpan packed, std::span<uint8_t> out) { return DecodeDcl(packed, out); });
 }
 void BM_Lzs(benchmark::State& state) {
   const Bytes data = Sample();
   Run(state, test::EncodeLzs(data), data.size(),
-      [](ByteSpan packed, std::span<uint8_t> out) { return UnpackLzs(packed, out); });
+      [](ByteSpan packed, std::span<uint8_t> out) { return DecodeLzs(packed, out); });
 }
 
 BENCHMARK(BM_Lzw1);

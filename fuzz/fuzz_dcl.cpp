@@ -10,6 +10,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   kestrane::Bytes out(kestrane::Le16(data));
-  kestrane::UnpackDcl(kestrane::ByteSpan(data + 2, size - 2), out);
+  kestrane::DecodeDcl(kestrane::ByteSpan(data + 2, size - 2), out);
   return 0;
 }

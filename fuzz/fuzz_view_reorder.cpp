@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kestrane::Bytes out(kestrane::Le16(data + 1));
   const kestrane::ByteSpan rest(data + 3, size - 3);
   if (data[0] & 1)
-    kestrane::UnpackView1(kestrane::fuzz::LiteralLzw1(rest), out);
+    kestrane::DecodeView1(kestrane::fuzz::LiteralLzw1(rest), out);
   else
-    kestrane::UnpackView1(rest, out);
+    kestrane::DecodeView1(rest, out);
   return 0;
 }

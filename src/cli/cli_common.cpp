@@ -116,21 +116,36 @@ std::optional<LoadedResource> LoadResourceArg(const std::vector<std::string>& po
   }
   auto read = ReadResource(*game, *entry);
   if (!read) {
-    host.report(MessageKind::Error, "Unable to read " + ResourceName(*type, int(*number)) + ": " + ReadFailureText(read.failure));
+    host.report(MessageKind::Error, "Unable to read " + ResourceName(*type, int(*number)) + ": " + ReadFailureText(read));
     return std::nullopt;
   }
   return LoadedResource{*type, int(*number), std::move(*read.data), game->versionRow()};
 }
 
-std::string ReadFailureText(ReadFailure failure) {
-  switch (failure) {
+namespace {
+
+// Why a decode failed, after "decompression failed".
+std::string DecodeFaultText(const ReadResult& read) {
+  switch (read.fault) {
+    case DecodeFault::ImpossibleSizes: return ": no method expands the packed size to the unpacked size";
+    case DecodeFault::ShortRead: return ": the volume ends before the resource's data";
+    case DecodeFault::Decoder: return read.detail.empty() ? "" : ": " + read.detail;
+    case DecodeFault::None: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string ReadFailureText(const ReadResult& read) {
+  switch (read.failure) {
     case ReadFailure::None: return "no failure";
     case ReadFailure::VolumeMissing: return "its volume could not be opened";
     case ReadFailure::Mismatch: return "Resource file is most likely missing or corrupt!";
     case ReadFailure::EmptyResource: return "the resource is empty";
     case ReadFailure::UnknownMethod: return "Unknown Encoding Method!";
     case ReadFailure::NoDecoder: return "its compression method has no decoder in this generation";
-    case ReadFailure::DecodeFailed: return "decompression failed";
+    case ReadFailure::DecodeFailed: return "decompression failed" + DecodeFaultText(read);
     case ReadFailure::WriteFailed: return "the output file could not be written";
   }
   return "unknown failure";

@@ -56,7 +56,7 @@ struct LoadedResource {
 std::optional<LoadedResource> LoadResourceArg(const std::vector<std::string>& positional, CliHost& host);
 
 // A read failure in words for "error: Unable to read View.003: ...".
-std::string ReadFailureText(ReadFailure failure);
+std::string ReadFailureText(const ReadResult& read);
 
 // A JSON string literal with quotes and escapes.
 std::string JsonString(const std::string& s);

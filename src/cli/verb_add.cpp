@@ -1,6 +1,5 @@
 // kestrane-cli add GAME FILE... [--package N] [--number N]: adds stand-alone resource files;
 // the type comes from each file's header, the number from its name or --number.
-#include <cstdio>
 #include <iostream>
 
 #include "cli/cli_common.h"
@@ -8,6 +7,7 @@
 #include "core/archive/resource_types.h"
 #include "core/archive/resource_writer.h"
 #include "core/archive/standalone.h"
+#include "core/archive/volume_header.h"
 
 namespace kestrane::cli {
 
@@ -38,9 +38,7 @@ int VerbAdd(ArgList& args, CliHost& host) {
       ++failed;
       continue;
     }
-    char volume[32];
-    std::snprintf(volume, sizeof volume, "resource.%03d", toPackage);
-    std::cout << "added " << ResourceName(entry->type, entry->number) << " to " << volume << " at offset "
+    std::cout << "added " << ResourceName(entry->type, entry->number) << " to " << VolumeFileName(0, toPackage) << " at offset "
               << entry->offset << '\n';
   }
   return failed == 0 ? 0 : 1;

@@ -18,13 +18,13 @@ int VerbExtract(ArgList& args, CliHost& host) {
   if (!raw) {
     auto result = ExtractResource(game, *entry, *out);
     if (!result && result.failure != ReadFailure::WriteFailed && result.failure != ReadFailure::VolumeMissing)
-      return Fail(host, "Unable to read " + name + ": " + ReadFailureText(result.failure));
+      return Fail(host, "Unable to read " + name + ": " + ReadFailureText(result));
     return result ? 0 : 1;
   }
   auto result = ReadResource(game, *entry);
   if (!result) {
     if (result.failure == ReadFailure::VolumeMissing) return 1;
-    return Fail(host, "Unable to read " + name + ": " + ReadFailureText(result.failure));
+    return Fail(host, "Unable to read " + name + ": " + ReadFailureText(result));
   }
   return WriteFileReported(*out, *result.data, host) ? 0 : 1;
 }

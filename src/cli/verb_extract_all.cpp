@@ -45,7 +45,7 @@ int VerbExtractAll(ArgList& args, CliHost& host) {
     }
     ++failed;
     if (result.failure != ReadFailure::WriteFailed && result.failure != ReadFailure::VolumeMissing)
-      host.report(MessageKind::Error, "Unable to read " + name + ": " + ReadFailureText(result.failure));
+      host.report(MessageKind::Error, "Unable to read " + name + ": " + ReadFailureText(result));
   }
   std::cout << written << " resources extracted to " << pos[1] << '\n';
   return failed == 0 ? 0 : 1;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/archive/resource_types.h"
+#include "core/archive/volume_header.h"
 #include "support/encoders.h"
 
 namespace kestrane::test {
@@ -183,8 +184,7 @@ std::string GameBuilder::mapFileName() const {
 }
 
 std::string GameBuilder::volumeFileName(int volume) const {
-  char name[32];
-  std::snprintf(name, sizeof name, m_layout == MapLayout::Sci32 ? "ressci.%03d" : "resource.%03d", volume);
+  const std::string name = VolumeFileName(m_layout == MapLayout::Sci32 ? 4 : 0, volume);
   return m_upper ? Upper(name) : name;
 }
 

@@ -67,7 +67,7 @@ class DclDecoder {
 
 }  // namespace
 
-bool UnpackDcl(ByteSpan packed, std::span<uint8_t> out, std::vector<std::string>* diagnostics) {
+bool DecodeDcl(ByteSpan packed, std::span<uint8_t> out, std::vector<std::string>* diagnostics) {
   if (packed.size() < 2) return out.empty();
   const uint8_t literalMode = packed[0];
   const uint8_t dictionaryBits = packed[1];

@@ -15,6 +15,6 @@ namespace kestrane {
 // filled; decoding stops at the end of the output, at the end of the input, at the end code
 // and at the first damaged token, never writing or reading outside either buffer. The
 // decoder's diagnostics ("PKWDCLUnp: ...") go to `diagnostics` when given, never to the user.
-bool UnpackDcl(ByteSpan packed, std::span<uint8_t> out, std::vector<std::string>* diagnostics = nullptr);
+bool DecodeDcl(ByteSpan packed, std::span<uint8_t> out, std::vector<std::string>* diagnostics = nullptr);
 
 }  // namespace kestrane

@@ -16,8 +16,6 @@ namespace kestrane {
 
 inline constexpr size_t kMaxGamePath = 1023;
 
-enum class DecodeResult { Good, Failed };
-
 class Game {
  public:
   explicit Game(Host& host) : m_host(&host) {}
@@ -54,8 +52,6 @@ class Game {
   unsigned flags = 0;
   // The volume offered for new resources.
   int defaultPackage = 1;
-  // Whether the last decode in ReadResource succeeded; version detection reads it.
-  DecodeResult lastDecodeResult = DecodeResult::Good;
 
  private:
   Host* m_host;

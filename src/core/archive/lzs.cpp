@@ -25,7 +25,7 @@ size_t ReadLength(BitWindow& bits) {
 
 }  // namespace
 
-bool UnpackLzs(ByteSpan packed, std::span<uint8_t> out, std::vector<std::string>* diagnostics) {
+bool DecodeLzs(ByteSpan packed, std::span<uint8_t> out, std::vector<std::string>* diagnostics) {
   BitWindow bits(packed);
   size_t produced = 0;
   while (produced < out.size()) {

@@ -14,6 +14,6 @@ namespace kestrane {
 // marker and at the first damaged copy, never writing or reading outside either buffer. The
 // decoder's diagnostic ("LZSUnp: Dictionary underflow") goes to `diagnostics` when given,
 // never to the user.
-bool UnpackLzs(ByteSpan packed, std::span<uint8_t> out, std::vector<std::string>* diagnostics = nullptr);
+bool DecodeLzs(ByteSpan packed, std::span<uint8_t> out, std::vector<std::string>* diagnostics = nullptr);
 
 }  // namespace kestrane

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/archive/dcl.h"
 #include "core/archive/huffman.h"
@@ -11,6 +13,17 @@
 #include "core/archive/view_reorder.h"
 
 namespace kestrane {
+
+namespace {
+
+// A decoder's diagnostics as one text.
+std::string JoinDiagnostics(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
+  return text;
+}
+
+}  // namespace
 
 MethodDecoder DecoderFor(int volumeFormat, int method, bool sizesEqual) {
   switch (volumeFormat) {
@@ -33,28 +46,29 @@ MethodDecoder DecoderFor(int volumeFormat, int method, bool sizesEqual) {
   return kTable[method][volumeFormat];
 }
 
-std::optional<Bytes> DecodeWith(MethodDecoder decoder, ByteSpan packed, size_t unpackedSize, Host& host) {
+ReadResult DecodeWith(MethodDecoder decoder, ByteSpan packed, size_t unpackedSize, Host& host) {
   Bytes out(unpackedSize);
+  std::vector<std::string> diagnostics;
   bool ok = false;
   switch (decoder) {
     case MethodDecoder::Stored:
-      if (packed.size() < unpackedSize) return std::nullopt;
+      if (packed.size() < unpackedSize) return DecodeFailed(DecodeFault::ShortRead);
       std::copy_n(packed.begin(), unpackedSize, out.begin());
       ok = true;
       break;
     case MethodDecoder::Lzw: ok = DecodeLzw(packed, out, host); break;
     case MethodDecoder::Huffman: ok = DecodeHuffman(packed, out); break;
     case MethodDecoder::Lzw1: ok = DecodeLzw1(packed, out); break;
-    case MethodDecoder::Lzw1View: ok = UnpackView1(packed, out); break;
-    case MethodDecoder::Lzw1Picture: ok = UnpackPicture1(packed, out); break;
+    case MethodDecoder::Lzw1View: ok = DecodeView1(packed, out); break;
+    case MethodDecoder::Lzw1Picture: ok = DecodePicture1(packed, out); break;
     // A DCL or LZS stream that does not fill the output fails the read: its bytes are lost.
-    case MethodDecoder::Dcl: ok = UnpackDcl(packed, out); break;
-    case MethodDecoder::Lzs: ok = UnpackLzs(packed, out); break;
+    case MethodDecoder::Dcl: ok = DecodeDcl(packed, out, &diagnostics); break;
+    case MethodDecoder::Lzs: ok = DecodeLzs(packed, out, &diagnostics); break;
     case MethodDecoder::None:
     case MethodDecoder::Unrecognised: break;
   }
-  if (!ok) return std::nullopt;
-  return out;
+  if (!ok) return DecodeFailed(DecodeFault::Decoder, JoinDiagnostics(diagnostics));
+  return ReadResult{std::move(out), ReadFailure::None, DecodeFault::None, {}};
 }
 
 }  // namespace kestrane

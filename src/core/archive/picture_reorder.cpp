@@ -42,7 +42,7 @@ bool FillCel(Lzw1Chunks& stream, std::span<uint8_t> out, size_t start, size_t en
 
 }  // namespace
 
-bool UnpackPicture1(ByteSpan packed, std::span<uint8_t> out) {
+bool DecodePicture1(ByteSpan packed, std::span<uint8_t> out) {
   Lzw1Chunks stream(packed);
   uint16_t celSize = 0, celPosition = 0, literals = 0;
   if (!stream.readLe16(celSize) || !stream.readLe16(celPosition) || !stream.readLe16(literals)) return false;

@@ -16,6 +16,6 @@ inline constexpr size_t kPicture1CommandsStart = 1286;
 // Decodes the LZW1 stream `packed` and rebuilds the picture in `out` (exactly the unpacked
 // size). Fails without writing outside `out` when the stream ends early, the cel does not
 // fit the output, or its runs do not fill the cel area with the literals given.
-bool UnpackPicture1(ByteSpan packed, std::span<uint8_t> out);
+bool DecodePicture1(ByteSpan packed, std::span<uint8_t> out);
 
 }  // namespace kestrane

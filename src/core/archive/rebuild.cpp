@@ -28,6 +28,7 @@
 #include "core/archive/resource_types.h"
 #include "core/archive/safe_file.h"
 #include "core/archive/volume_file.h"
+#include "core/archive/volume_header.h"
 #include "core/archive/write_journal.h"
 
 namespace kestrane {
@@ -36,12 +37,6 @@ namespace {
 
 constexpr uint32_t kMaxOffset = 0x3FFFFFF;
 constexpr int kNewVolume = 1;
-
-std::string VolumeName(int volume) {
-  char name[32];
-  std::snprintf(name, sizeof name, "resource.%03d", volume);
-  return name;
-}
 
 // The old volumes, each mapped once (through the game's shared volumes), and the sum of their
 // sizes.
@@ -52,7 +47,7 @@ class OldVolumes {
   // The open volume, or null after reporting "Unable to open file %s!".
   VolumeFile* open(int volume) {
     if (auto it = m_open.find(volume); it != m_open.end()) return it->second.get();
-    const std::string name = VolumeName(volume);
+    const std::string name = VolumeFileName(0, volume);
     auto file = m_game.Volume(name);
     if (!file) {
       m_game.host().report(MessageKind::Error, "Unable to open file " + m_game.GameFile(name).string() + "!");
@@ -85,7 +80,7 @@ bool CopyEntry(const Game& game, VolumeFile& volume, const MapRecord& record, Ne
   if (!volume.readAt(record.location.offset, head, sizeof head)) {
     game.host().report(MessageKind::Error, "Could not locate resource " +
                                                ResourceName(IdentifierType(record.id), IdentifierNumber(record.id)) +
-                                               " in " + VolumeName(record.location.volume) + "!");
+                                               " in " + VolumeFileName(0, record.location.volume) + "!");
     return false;
   }
   const uint16_t stored = Le16(head + 2);
@@ -201,7 +196,7 @@ std::optional<RebuildResult> RebuildResources(Game& game, const RebuildProgress&
 
   const auto folder = mapPath.parent_path();
   if (!WriteTemporaries(folder, files, host)) return std::nullopt;
-  const std::string newVolumeName = game.GameFile(VolumeName(kNewVolume)).filename().string();
+  const std::string newVolumeName = game.GameFile(VolumeFileName(0, kNewVolume)).filename().string();
   std::vector<JournalAction> actions{RenameAction(kRebuildVolumeTemp, newVolumeName),
                                      RenameAction(kRebuildMapTemp, mapPath.filename().string())};
   for (const auto& [number, path] : old.paths()) {

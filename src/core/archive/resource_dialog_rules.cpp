@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/archive/resource_types.h"
+#include "core/archive/volume_header.h"
 
 namespace kestrane {
 
@@ -64,8 +65,7 @@ AddResourceView ValidateAddResource(std::string_view typeName, std::string_view 
   view.resourceLine = std::string("Name of Resource: ") + line;
   view.okEnabled = true;
   if (const auto package = NumberInRange(packageText, kMinPackage, kMaxPackage)) {
-    std::snprintf(line, sizeof line, "resource.%03d", *package);
-    view.packageLine = std::string("Name of Package: ") + line;
+    view.packageLine = "Name of Package: " + VolumeFileName(0, *package);
   } else {
     view.packageLine = "Name of Package: <INVALID>";
     view.message = kAddPackageMessage;

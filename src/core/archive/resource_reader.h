@@ -7,31 +7,21 @@
 
 #include "core/archive/catalogue.h"
 #include "core/archive/game.h"
+#include "core/archive/read_status.h"
+#include "core/archive/volume_header.h"
 #include "core/bytes.h"
 
 namespace kestrane {
 
-enum class ReadFailure {
-  None,
-  VolumeMissing,      // "Unable to open file %s!" was reported
-  Mismatch,           // volume header names another resource: the catalogue was cleared
-  EmptyResource,      // unpacked size 0, no message
-  UnknownMethod,      // the method is not in the generation's table
-  NoDecoder,          // the method has no decoder here, no message
-  DecodeFailed,       // the decoder failed, no message
-  WriteFailed,        // extraction: "Unable to open file %s!" was reported
-};
-
-struct ReadResult {
-  std::optional<Bytes> data;
-  ReadFailure failure = ReadFailure::None;
-  explicit operator bool() const { return failure == ReadFailure::None; }
-};
-
-// Reads the entry's bytes. Updates the entry's sizes and method from the volume header and
-// the game's lastDecodeResult. Messages go to `host` (pass a SilentHost to read quietly).
+// Reads the entry's bytes. Updates the entry's sizes and method from the volume header. Messages go to `host` (pass a SilentHost to read quietly).
 ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host);
 inline ReadResult ReadResource(Game& game, ResourceEntry& entry) { return ReadResource(game, entry, game.host()); }
+
+// Decodes the data behind `header`, read at `offset` of `volume`, with the decoder its method
+// and `volumeFormat` select. Fails with UnknownMethod, NoDecoder or DecodeFailed (with its
+// fault); reports nothing itself.
+ReadResult DecodeRecord(const VolumeFile& volume, uint32_t offset, const VolumeHeader& header, int volumeFormat,
+                        Host& host);
 
 // Writes the entry as a stand-alone file (0x80 + type, 0, the bytes) to `file`.
 ReadResult ExtractResource(Game& game, ResourceEntry& entry, const std::filesystem::path& file);
@@ -42,7 +32,8 @@ enum class MethodDecoder { Stored, Lzw, Huffman, Lzw1, Lzw1View, Lzw1Picture, Dc
 // Volume formats 0..2 choose by the method table; 3 and 5 store or use DCL, 4 stores or uses
 // LZS (stored when the packed and unpacked sizes are equal).
 MethodDecoder DecoderFor(int volumeFormat, int method, bool sizesEqual);
-// Runs the decoder on the packed bytes; nothing when it fails or has none.
-std::optional<Bytes> DecodeWith(MethodDecoder decoder, ByteSpan packed, size_t unpackedSize, Host& host);
+// Runs the decoder on the packed bytes: the data, or DecodeFailed with the fault (ShortRead
+// when stored data is shorter than its size, else Decoder with the decoder's diagnostics).
+ReadResult DecodeWith(MethodDecoder decoder, ByteSpan packed, size_t unpackedSize, Host& host);
 
 }  // namespace kestrane

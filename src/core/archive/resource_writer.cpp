@@ -1,14 +1,14 @@
 #include "core/archive/resource_writer.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "core/archive/appended_record.h"
 #include "core/archive/map_loader.h"
 #include "core/archive/map_records.h"
+#include "core/archive/resource_batch.h"
 #include "core/archive/resource_reader.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/safe_file.h"
+#include "core/archive/volume_header.h"
 #include "core/archive/write_journal.h"
 #include "core/archive/resource_dialog_rules.h"
 
@@ -20,12 +20,6 @@ struct MapFile {
   std::filesystem::path path;
   Bytes bytes;
 };
-
-std::string VolumeName(int volume) {
-  char name[32];
-  std::snprintf(name, sizeof name, "resource.%03d", volume);
-  return name;
-}
 
 bool Unimplemented(const Game& game) {
   if (game.version().volumeFormat == 0) return false;
@@ -80,38 +74,21 @@ ResourceEntry* AddResource(Game& game, ByteSpan data, int type, int number, int 
   auto map = OpenMap(game);
   if (!map || !ArgumentsValid(game, data, type, number, package)) return nullptr;
 
-  const auto volumePath = game.GameFile(VolumeName(package));
-  const auto volumeSize = FileSize(volumePath);
-  if (!volumeSize) {
-    host.report(MessageKind::Error, "Unable to open file " + volumePath.string() + "!");
-    return nullptr;
+  const ResourceWrite write{type, number, data, package};
+  const WriteOutcome outcome = WriteResources(map->path, std::move(map->bytes), {write}, WriteMode::Append, host);
+  switch (outcome.status) {
+    case WriteOutcome::Status::Written: break;
+    case WriteOutcome::Status::VolumeMissing:
+      host.report(MessageKind::Error, "Unable to open file " + outcome.volume.string() + "!");
+      return nullptr;
+    case WriteOutcome::Status::VolumeFull:
+      host.report(MessageKind::Error, "Unable to add " + ResourceName(type, number) + "! The resource package " +
+                                          outcome.volume.string() + " is full.");
+      return nullptr;
+    case WriteOutcome::Status::Failed: return nullptr;  // the disk's refusal was reported
   }
-  const uint16_t id = PackIdentifier(type, number);
-  // Checked before anything is written: the location word must be able to name the new entry.
-  if (*volumeSize > kMaxLocationOffset || !MapWithNewRecord(map->bytes, id, package, uint32_t(*volumeSize))) {
-    host.report(MessageKind::Error, "Unable to add " + ResourceName(type, number) + "! The resource package " +
-                                        volumePath.string() + " is full.");
-    return nullptr;
-  }
-
-  uint64_t offset = 0;
-  if (!AppendToFile(volumePath, StoredVolumeRecord(id, data), offset, host)) return nullptr;
-  auto newMap = MapWithNewRecord(map->bytes, id, package, uint32_t(offset));
-  bool renamed = false;
-  if (offset > kMaxLocationOffset || !newMap || !ReplaceFile(map->path, *newMap, host, &renamed)) {
-    // Once the new map is in place it names the appended entry, which must then stay.
-    if (!renamed) CutBack(volumePath, offset);
-    return nullptr;
-  }
-
-  ResourceCatalogue& cat = game.catalogue();
-  ResourceEntry* entry = cat.InsertEntry(cat.LastEntryOfType(type), type, package, number, uint32_t(offset));
-  if (!entry) {
-    host.report(MessageKind::Error, kTooManyEntriesMessage);
-    return nullptr;
-  }
-  entry->packedSize = entry->unpackedSize = uint32_t(data.size());
-  entry->method = 0;
+  ResourceEntry* entry = CatalogueWrite(game.catalogue(), write, outcome.offsets[0]);
+  if (!entry) host.report(MessageKind::Error, kTooManyEntriesMessage);
   return entry;
 }
 
@@ -163,7 +140,7 @@ ResourceEntry* RenumberResource(Game& game, const ResourceEntry& entry, int newT
   auto found = FindMapEntry(game, entry);
   if (!found) return nullptr;
   const int volume = entry.volume;
-  const auto volumePath = game.GameFile(VolumeName(volume));
+  const auto volumePath = game.GameFile(VolumeFileName(0, volume));
   const auto volumeSize = FileSize(volumePath);
   if (!volumeSize) {
     host.report(MessageKind::Error, "Unable to open file " + volumePath.string() + "!");

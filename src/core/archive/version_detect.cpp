@@ -176,20 +176,31 @@ int ScriptProbe(ByteSpan d) {
   return 0;
 }
 
+namespace {
+
+// Whether a read failed at choosing or running a decoder, which another generation's method
+// table may do differently.
+bool ReachedTheDecoder(ReadFailure failure) {
+  return failure == ReadFailure::UnknownMethod || failure == ReadFailure::NoDecoder ||
+         failure == ReadFailure::DecodeFailed;
+}
+
+}  // namespace
+
 bool DetectVersion(Game& game, int highestMethod) {
   if (highestMethod < 0) return false;
   for (int row = 0; row < kSciVersionCount; ++row) {
     const SciVersion& v = kSciVersions[row];
     if (v.mapFormat > 1 || v.maxMethod < highestMethod) continue;
     game.setVersionRow(row);
-    game.lastDecodeResult = DecodeResult::Good;
     bool decoded = true;
     for (int m = 1; m <= highestMethod && decoded; ++m) {
       ResourceEntry* e = game.catalogue().FirstEntryWithMethod(m);
       if (!e) continue;
       SilentHost quiet;
-      if (ReadResource(game, *e, quiet)) continue;
-      if (game.lastDecodeResult != DecodeResult::Failed) return false;  // not a decoding problem
+      const ReadResult read = ReadResource(game, *e, quiet);
+      if (read) continue;
+      if (!ReachedTheDecoder(read.failure)) return false;  // not a decoding problem
       decoded = false;
     }
     if (!decoded) continue;

@@ -113,7 +113,7 @@ std::optional<std::vector<CelArea>> LayOut(const std::vector<uint8_t>& header, c
 
 }  // namespace
 
-bool UnpackView1(ByteSpan packed, std::span<uint8_t> out) {
+bool DecodeView1(ByteSpan packed, std::span<uint8_t> out) {
   Lzw1Chunks stream(packed);
   uint16_t headerLength = 0;
   if (!stream.readLe16(headerLength) || headerLength < kFixedHeader || headerLength > out.size()) return false;

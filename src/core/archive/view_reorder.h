@@ -17,6 +17,6 @@ inline constexpr int kMaxReorderedCels = 512;
 // "PAL", the identity bytes 0..255 and the palette's colours. Fails without writing outside
 // `out` when the stream ends early, the layout does not fit the output, or the view has more
 // than 20 loops with cels or more than 512 cels.
-bool UnpackView1(ByteSpan packed, std::span<uint8_t> out);
+bool DecodeView1(ByteSpan packed, std::span<uint8_t> out);
 
 }  // namespace kestrane

@@ -1,4 +1,4 @@
-#include "core/scripts/compiler/volume_image.h"
+#include "core/archive/volume_image.h"
 
 #include <fstream>
 

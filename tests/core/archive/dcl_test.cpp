@@ -14,7 +14,7 @@ using test::GuardedBuffer;
 
 using Outcome = test::DecodeOutcome;
 
-Outcome Decode(ByteSpan packed, size_t size) { return test::DecodeGuarded(UnpackDcl, packed, size); }
+Outcome Decode(ByteSpan packed, size_t size) { return test::DecodeGuarded(DecodeDcl, packed, size); }
 
 TEST(Dcl, DecodesTheLibraryDocumentationExample) {
   // Raw literals, 1 KiB dictionary: 'A', 'I', a copy of 11 from 2 back, the end code.
@@ -145,7 +145,7 @@ TEST(Dcl, GarbageStaysInsideTheOutput) {
     Bytes packed = test::NoiseBytes(500, seed);
     packed[1] = uint8_t(4 + seed % 3);
     GuardedBuffer out(3000);
-    UnpackDcl(packed, out.span());
+    DecodeDcl(packed, out.span());
     EXPECT_TRUE(out.intact()) << "seed " << seed;
   }
 }

@@ -34,7 +34,7 @@ TEST(EncodeForMethodTest, PacksWhatTheReaderDecodesForThatMethod) {
     if (!packed) continue;
     test::RecordingHost host;
     const auto decoded = DecodeWith(DecoderFor(c.volumeFormat, c.method, false), *packed, data.size(), host);
-    EXPECT_EQ(decoded, data);
+    EXPECT_EQ(decoded.data, data);
     if (c.method != 0) {
       EXPECT_NE(*packed, data) << "a compressed stream, not the bytes themselves";
     }

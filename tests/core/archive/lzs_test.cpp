@@ -13,7 +13,7 @@ using test::GuardedBuffer;
 
 using Outcome = test::DecodeOutcome;
 
-Outcome Decode(ByteSpan packed, size_t size) { return test::DecodeGuarded(UnpackLzs, packed, size); }
+Outcome Decode(ByteSpan packed, size_t size) { return test::DecodeGuarded(DecodeLzs, packed, size); }
 
 // A stream written bit group by bit group, as {value, width} pairs.
 Bytes Bits(std::initializer_list<std::pair<uint32_t, int>> groups) {
@@ -116,7 +116,7 @@ TEST(Lzs, TruncatedInputFails) {
 TEST(Lzs, GarbageStaysInsideTheOutput) {
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     GuardedBuffer out(4000);
-    UnpackLzs(test::NoiseBytes(600, seed), out.span());
+    DecodeLzs(test::NoiseBytes(600, seed), out.span());
     EXPECT_TRUE(out.intact()) << "seed " << seed;
   }
 }

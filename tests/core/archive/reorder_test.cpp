@@ -21,9 +21,9 @@ using test::LoopSpec;
 
 // ---- views ----
 
-std::pair<bool, Bytes> UnpackView(ByteSpan stream, size_t size) {
+std::pair<bool, Bytes> DecodeView(ByteSpan stream, size_t size) {
   GuardedBuffer out(size);
-  const bool ok = UnpackView1(test::EncodeLzw1(stream), out.span());
+  const bool ok = DecodeView1(test::EncodeLzw1(stream), out.span());
   EXPECT_TRUE(out.intact());
   return {ok, out.bytes()};
 }
@@ -52,7 +52,7 @@ TEST(ViewReorder, RebuildsTheViewLayout) {
                           1, 0, 0, 0, 16, 0,                // one cel, at 16
                           2, 0, 1, 0, 0, 0, 5, 0,           // cel header and a zero byte
                           0x02, 'A', 'B'};
-  const auto [ok, bytes] = UnpackView(stream, expected.size());
+  const auto [ok, bytes] = DecodeView(stream, expected.size());
   EXPECT_TRUE(ok);
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(test::ReorderView1(expected), stream);
@@ -60,7 +60,7 @@ TEST(ViewReorder, RebuildsTheViewLayout) {
 
 TEST(ViewReorder, MirroredFirstLoopTakesThePaletteOffsetWord) {
   const Bytes view = BuildVgaView({{true, {}}, {false, {{kCel, SampleRuns(7)}}}, {true, {}}}, 0, Bytes(16, 0x33));
-  const auto [ok, bytes] = UnpackView(test::ReorderView1(view).value(), view.size());
+  const auto [ok, bytes] = DecodeView(test::ReorderView1(view).value(), view.size());
   EXPECT_TRUE(ok);
   EXPECT_EQ(bytes, view);
   EXPECT_EQ(Le16(&bytes[8]), Le16(&bytes[6]));    // loop 0: the palette offset
@@ -73,7 +73,7 @@ TEST(ViewReorder, PaletteBlockEndsTheViewOnlyWhenThereIsOne) {
   for (int i = 0; i < 40; ++i) colours.push_back(uint8_t(200 - i));
 
   const Bytes withPalette = BuildVgaView(loops, 0x0100, colours);
-  const auto [ok, bytes] = UnpackView(test::ReorderView1(withPalette).value(), withPalette.size());
+  const auto [ok, bytes] = DecodeView(test::ReorderView1(withPalette).value(), withPalette.size());
   EXPECT_TRUE(ok);
   EXPECT_EQ(bytes, withPalette);
   const size_t pal = Le16(&bytes[6]);
@@ -81,7 +81,7 @@ TEST(ViewReorder, PaletteBlockEndsTheViewOnlyWhenThereIsOne) {
   EXPECT_EQ(Bytes(bytes.end() - 40, bytes.end()), colours);
 
   const Bytes without = BuildVgaView(loops, 0x0100, std::nullopt);
-  const auto [ok2, bytes2] = UnpackView(test::ReorderView1(without).value(), without.size());
+  const auto [ok2, bytes2] = DecodeView(test::ReorderView1(without).value(), without.size());
   EXPECT_TRUE(ok2);
   EXPECT_EQ(bytes2, without);
   EXPECT_EQ(Le16(&bytes2[6]), 0);
@@ -98,7 +98,7 @@ TEST(ViewReorder, RoundTripsViewsOfManyShapes) {
   }
   for (const auto& palette : {std::optional<Bytes>(), std::optional<Bytes>(test::NoiseBytes(1024, 2))}) {
     const Bytes view = BuildVgaView(loops, 0xBEEF, palette);
-    const auto [ok, bytes] = UnpackView(test::ReorderView1(view).value(), view.size());
+    const auto [ok, bytes] = DecodeView(test::ReorderView1(view).value(), view.size());
     EXPECT_TRUE(ok);
     EXPECT_EQ(bytes, view);
   }
@@ -114,7 +114,7 @@ Bytes ManyCels(size_t loops, const std::vector<size_t>& celsPerLoop) {
 TEST(ViewReorder, HoldsTwentyLoopsWithCelsAndRefusesMore) {
   for (size_t loops : {20u, 21u}) {
     const Bytes view = ManyCels(loops, {1});
-    const auto [ok, bytes] = UnpackView(test::ReorderView1(view).value(), view.size());
+    const auto [ok, bytes] = DecodeView(test::ReorderView1(view).value(), view.size());
     EXPECT_EQ(ok, loops == 20) << loops;
     if (ok) {
       EXPECT_EQ(bytes, view);
@@ -125,7 +125,7 @@ TEST(ViewReorder, HoldsTwentyLoopsWithCelsAndRefusesMore) {
 TEST(ViewReorder, Holds512CelsAndRefusesMore) {
   for (size_t last : {112u, 113u}) {
     const Bytes view = ManyCels(3, {200, 200, last});
-    const auto [ok, bytes] = UnpackView(test::ReorderView1(view).value(), view.size());
+    const auto [ok, bytes] = DecodeView(test::ReorderView1(view).value(), view.size());
     EXPECT_EQ(ok, last == 112) << 400 + last << " cels";
     if (ok) {
       EXPECT_EQ(bytes, view);
@@ -138,29 +138,29 @@ TEST(ViewReorder, DamagedStreamsFailInsideTheOutput) {
   const Bytes stream = test::ReorderView1(view).value();
 
   Bytes truncated(stream.begin(), stream.end() - 3);
-  EXPECT_FALSE(UnpackView(truncated, view.size()).first);
+  EXPECT_FALSE(DecodeView(truncated, view.size()).first);
 
   Bytes headerTooLong = stream;
   SetLe16(&headerTooLong[0], uint32_t(view.size() + 1));
-  EXPECT_FALSE(UnpackView(headerTooLong, view.size()).first);
+  EXPECT_FALSE(DecodeView(headerTooLong, view.size()).first);
 
   Bytes celTooLong = stream;
   const size_t lengths = 2 + Le16(&stream[0]);
   SetLe16(&celTooLong[lengths], 0xF000);
-  EXPECT_FALSE(UnpackView(celTooLong, view.size()).first);
+  EXPECT_FALSE(DecodeView(celTooLong, view.size()).first);
 
   Bytes moreCountsThanCels = stream;
   moreCountsThanCels[2 + 10] = 9;  // loop 0 claims 9 cels of the 2 there are
-  EXPECT_FALSE(UnpackView(moreCountsThanCels, view.size()).first);
+  EXPECT_FALSE(DecodeView(moreCountsThanCels, view.size()).first);
 
-  EXPECT_FALSE(UnpackView(stream, view.size() - 40).first);  // too small for the layout
+  EXPECT_FALSE(DecodeView(stream, view.size() - 40).first);  // too small for the layout
 }
 
 TEST(ViewReorder, GarbageStaysInsideTheOutput) {
   for (uint32_t seed = 1; seed <= 30; ++seed) {
     Bytes stream = test::NoiseBytes(700, seed);
     stream[0] = uint8_t(40 + seed), stream[1] = 0;  // a plausible header length
-    UnpackView(stream, 1500);
+    DecodeView(stream, 1500);
   }
 }
 
@@ -168,9 +168,9 @@ TEST(ViewReorder, GarbageStaysInsideTheOutput) {
 
 constexpr size_t kStart = kPicture1CommandsStart;
 
-std::pair<bool, Bytes> UnpackPicture(ByteSpan stream, size_t size) {
+std::pair<bool, Bytes> DecodePicture(ByteSpan stream, size_t size) {
   GuardedBuffer out(size);
-  const bool ok = UnpackPicture1(test::EncodeLzw1(stream), out.span());
+  const bool ok = DecodePicture1(test::EncodeLzw1(stream), out.span());
   EXPECT_TRUE(out.intact());
   return {ok, out.bytes()};
 }
@@ -205,7 +205,7 @@ TEST(PictureReorder, RebuildsThePictureFromItsParts) {
   stream.insert(stream.end(), literals.begin(), literals.end());
   stream.insert(stream.end(), controls.begin(), controls.end());
 
-  const auto [ok, bytes] = UnpackPicture(stream, picture.size());
+  const auto [ok, bytes] = DecodePicture(stream, picture.size());
   EXPECT_TRUE(ok);
   EXPECT_EQ(bytes, picture);
   EXPECT_EQ(test::ReorderPicture1(picture), stream);
@@ -231,7 +231,7 @@ TEST(PictureReorder, RoundTripsCelPlacements) {
   };
   for (const Case& c : cases) {
     const Bytes picture = BuildVgaPicture(c.before, kCel, c.runs, c.after);
-    const auto [ok, bytes] = UnpackPicture(test::ReorderPicture1(picture).value(), picture.size());
+    const auto [ok, bytes] = DecodePicture(test::ReorderPicture1(picture).value(), picture.size());
     EXPECT_TRUE(ok) << c.name;
     EXPECT_EQ(bytes, picture) << c.name;
   }
@@ -243,20 +243,20 @@ TEST(PictureReorder, DamagedStreamsFailInsideTheOutput) {
 
   Bytes celBeforeCommands = stream;
   SetLe16(&celBeforeCommands[2], 1000);
-  EXPECT_FALSE(UnpackPicture(celBeforeCommands, picture.size()).first);
+  EXPECT_FALSE(DecodePicture(celBeforeCommands, picture.size()).first);
 
   Bytes celPastTheEnd = stream;
   SetLe16(&celPastTheEnd[0], 0x7000);
-  EXPECT_FALSE(UnpackPicture(celPastTheEnd, picture.size()).first);
+  EXPECT_FALSE(DecodePicture(celPastTheEnd, picture.size()).first);
 
   Bytes tooFewLiterals = stream;
   SetLe16(&tooFewLiterals[4], 3);
-  EXPECT_FALSE(UnpackPicture(tooFewLiterals, picture.size()).first);
+  EXPECT_FALSE(DecodePicture(tooFewLiterals, picture.size()).first);
 
   Bytes truncated(stream.begin(), stream.end() - 2);
-  EXPECT_FALSE(UnpackPicture(truncated, picture.size()).first);
+  EXPECT_FALSE(DecodePicture(truncated, picture.size()).first);
 
-  EXPECT_FALSE(UnpackPicture(stream, 1000).first);
+  EXPECT_FALSE(DecodePicture(stream, 1000).first);
 }
 
 TEST(PictureReorder, GarbageStaysInsideTheOutput) {
@@ -264,7 +264,7 @@ TEST(PictureReorder, GarbageStaysInsideTheOutput) {
     Bytes stream = test::NoiseBytes(3000, seed);
     SetLe16(&stream[0], 100 + seed);       // cel size
     SetLe16(&stream[2], uint32_t(kStart + seed));  // cel position
-    UnpackPicture(stream, 2000);
+    DecodePicture(stream, 2000);
   }
 }
 
@@ -281,10 +281,10 @@ TEST(Reorder, SciOneMethodsThreeAndFourRebuildViewsAndPictures) {
   for (const Case& c : {Case{3, view}, Case{4, picture}}) {
     const auto packed = test::EncodeForMethod(2, c.method, c.data);
     ASSERT_TRUE(packed.has_value()) << c.method;
-    EXPECT_EQ(DecodeWith(DecoderFor(2, c.method, false), *packed, c.data.size(), host), c.data) << c.method;
+    EXPECT_EQ(DecodeWith(DecoderFor(2, c.method, false), *packed, c.data.size(), host).data, c.data) << c.method;
     // A stream that stops short is a failed read, not a half-built resource.
     const Bytes shortened(packed->begin(), packed->end() - 4);
-    EXPECT_EQ(DecodeWith(DecoderFor(2, c.method, false), shortened, c.data.size(), host), std::nullopt) << c.method;
+    EXPECT_EQ(DecodeWith(DecoderFor(2, c.method, false), shortened, c.data.size(), host).data, std::nullopt) << c.method;
   }
   EXPECT_TRUE(host.reports.empty());
 }

@@ -79,6 +79,36 @@ TEST(ReadResource, MethodsWithoutDecoderOrUnknownFailQuietly) {
   EXPECT_TRUE(host.reports.empty());
 }
 
+// A failed decode says why: sizes no method can reach, a volume that ends before the data, or
+// the decoder's refusal with its own diagnostics.
+TEST(ReadResource, AFailedDecodeSaysWhy) {
+  TempDir dir;
+  GameBuilder b(MapLayout::Sci1Five);
+  b.addPacked(RtPic, 1, Bytes{1, 2}, 60000, 18)     // two bytes cannot expand that far
+      .addPacked(RtPic, 2, Bytes{0, 9, 0, 0}, 10, 18)  // a DCL stream with a 9-bit dictionary
+      .addPacked(RtPic, 3, Bytes(30, 0), 40, 18);      // its volume is cut short below
+  b.write(dir.path());
+  const auto volume = dir / b.volumeFileName(0);
+  std::filesystem::resize_file(volume, std::filesystem::file_size(volume) - 10);
+  RecordingHost host;
+  Game game(host);
+  ASSERT_TRUE(game.LoadGame(dir.path().string()));
+  const struct {
+    int number;
+    DecodeFault fault;
+    std::string detail;
+  } cases[] = {{1, DecodeFault::ImpossibleSizes, ""},
+               {2, DecodeFault::Decoder, "PKWDCLUnp: Strange dictionary size"},
+               {3, DecodeFault::ShortRead, ""}};
+  for (const auto& c : cases) {
+    const ReadResult r = ReadResource(game, *game.catalogue().FindEntry(RtPic, c.number, -1, -1));
+    EXPECT_EQ(r.failure, ReadFailure::DecodeFailed) << c.number;
+    EXPECT_EQ(r.fault, c.fault) << c.number;
+    EXPECT_EQ(r.detail, c.detail) << c.number;
+  }
+  EXPECT_TRUE(host.reports.empty());
+}
+
 TEST(ReadResource, DamagedStreamFailsAndTheCatalogueStays) {
   // The probes' own resources come first in catalogue order and decode, so detection passes.
   LoadedGame g([](GameBuilder& b) { b.addPacked(RtPic, 6, Bytes{0xFF, 0xFF, 0xFF}, 50, 1); }, 1);

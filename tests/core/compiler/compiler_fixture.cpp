@@ -1,7 +1,9 @@
 #include "compiler_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 
+#include "core/archive/game.h"
 #include "core/archive/resource_types.h"
 #include "core/scripts/compiler/code_generator.h"
 #include "core/scripts/compiler/passes.h"
@@ -10,6 +12,22 @@
 #include "support/test_scripts.h"
 
 namespace kestrane::test {
+
+std::vector<CatalogueRecord> CatalogueRecords(const Game& game) {
+  std::vector<CatalogueRecord> records;
+  for (int type = 0; type < kMapTypeCount; ++type)
+    for (const ResourceEntry* e : game.catalogue().entries(type))
+      records.emplace_back(e->type, e->number, e->volume, e->offset, e->packedSize);
+  std::sort(records.begin(), records.end());
+  return records;
+}
+
+std::vector<CatalogueRecord> ReloadedRecords(const Game& game) {
+  SilentHost host;
+  Game reloaded(host);
+  EXPECT_TRUE(reloaded.LoadGame(game.GamePath()));
+  return CatalogueRecords(reloaded);
+}
 
 Bytes KernelNulNames(const std::vector<std::string>& names) {
   Bytes out;

@@ -14,7 +14,18 @@
 #include "support/game_builder.h"
 #include "support/script_vocab.h"
 
+namespace kestrane {
+class Game;
+}
+
 namespace kestrane::test {
+
+// Every entry of a game's catalogue as (type, number, volume, offset, data size), sorted: the
+// catalogues of one folder are equal when they name the same records.
+using CatalogueRecord = std::tuple<int, int, int, uint32_t, uint32_t>;
+std::vector<CatalogueRecord> CatalogueRecords(const Game& game);
+// The records of the folder of `game` loaded afresh.
+std::vector<CatalogueRecord> ReloadedRecords(const Game& game);
 
 // vocab.999 as NUL-terminated names (KernelTable, the count-and-offsets table, is in
 // support/script_vocab.h).

@@ -14,6 +14,7 @@
 #include "core/scripts/compiler/vocabulary_words.h"
 #include "core/textvocab/vocab_tables.h"
 #include "support/encoders.h"
+#include "support/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {
@@ -82,6 +83,23 @@ TEST(LoadGameResource, TruncatedVolumeIsNotFound) {
   b.write(dir.path());
   std::filesystem::resize_file(dir / b.volumeFileName(0), 12);
   EXPECT_EQ(LoadGameResource(dir.path().string(), RtVocab, 999).status, GameResource::Status::NotFound);
+}
+
+// A compact map (volume in the top 4 bits) is read in its own form; a volume header that names
+// another resource than the map's record is damage, not the table.
+TEST(LoadGameResource, ReadsTheMapInItsOwnFormAndChecksTheVolumeHeader) {
+  TempDir compact;
+  test::WriteCompactMapGame(compact.path(), Bytes(20, 1), Bytes(20, 2));
+  EXPECT_EQ(LoadGameResource(compact.path().string(), RtText, 2).data, Bytes(20, 2));
+
+  TempDir dir;
+  GameBuilder b;
+  b.add(RtVocab, 997, kPayload, 0, 0);
+  b.write(dir.path());
+  Bytes volume = *ReadWholeFile(dir / b.volumeFileName(0));
+  SetLe16(volume.data(), PackIdentifier(RtVocab, 996));
+  WriteBytes(dir / b.volumeFileName(0), volume);
+  EXPECT_EQ(LoadGameResource(dir.path().string(), RtVocab, 997).status, GameResource::Status::NotFound);
 }
 
 TEST(KernelNames, ReadsTheCountAndOffsetsTable) {
@@ -237,8 +255,8 @@ TEST(GameTables, ClassAndSelectorTablesRoundTripThroughTheGame) {
   classes.AssignClassNumber();
   classes.AssignClassNumber();
   selectors.AddSelector("init");
-  classes.SaveClassTable(game, m);
-  selectors.SaveSelectors(game, m);
+  classes.SaveClassTable(game, nullptr, m);
+  selectors.SaveSelectors(game, nullptr, m);
   EXPECT_TRUE(m.lines().empty());
 
   ClassTable classes2;
@@ -257,10 +275,10 @@ TEST(GameTables, WriteFailuresAreWarnings) {
   ClassTable classes;
   classes.LoadFromBytes({}, 1);
   classes.AssignClassNumber();
-  classes.SaveClassTable(dir.path().string(), m);
+  classes.SaveClassTable(dir.path().string(), nullptr, m);
   SelectorTable selectors;
   selectors.AddSelector("x");
-  selectors.SaveSelectors(dir.path().string(), m);
+  selectors.SaveSelectors(dir.path().string(), nullptr, m);
   EXPECT_THAT(test::Texts(m.lines()), ElementsAre("[Warning]: Unable to write file: vocab.996! File skipped.",
                                                   "[Warning]: Unable to write file: vocab.997! File skipped."));
   EXPECT_FALSE(m.failed());
@@ -275,9 +293,9 @@ TEST(GameTables, UnchangedTablesAreNotWritten) {
   CompileMessages m;
   ClassTable classes;
   classes.LoadFromBytes({}, 1);
-  classes.SaveClassTable(dir.path().string(), m);
+  classes.SaveClassTable(dir.path().string(), nullptr, m);
   SelectorTable selectors;
-  selectors.SaveSelectors(dir.path().string(), m);
+  selectors.SaveSelectors(dir.path().string(), nullptr, m);
   EXPECT_EQ(ReadWholeFile(dir / b.mapFileName()), mapBefore);
   EXPECT_TRUE(m.lines().empty());
 }

@@ -7,6 +7,7 @@
 #include "core/archive/write_journal.h"
 #include "core/scripts/compiler/game_resource.h"
 #include "core/scripts/compiler/resource_save.h"
+#include "compiler_fixture.h"
 #include "support/game_builder.h"
 #include "support/sci0_fixtures.h"
 
@@ -111,6 +112,37 @@ TEST(SaveCompiledResource, CompactMapKeepsEveryLocation) {
   ASSERT_NE(script, nullptr);
   EXPECT_EQ(script->volume, 2);
   EXPECT_EQ(ReadResource(game, *script).data, (Bytes{9, 9}));
+}
+
+// A save into the game the application has open records what it wrote in that game's catalogue,
+// as a reload would find it: appended resources as new entries, one overwritten in place with
+// its new size; the open game reads the new bytes at once. (Texts stand in for scripts, whose
+// bytes the generation probes of the reload would read.)
+TEST(SaveCompiledResource, TheOpenGamesCatalogueSeesEverySave) {
+  TempDir dir;
+  test::WriteCompactMapGame(dir.path(), Bytes(20, 1), Bytes(20, 2));
+  SilentHost host;
+  Game game(host);
+  ASSERT_TRUE(game.LoadGame(dir.path().string()));
+  const Bytes classes{0, 0, 2, 0}, one{9, 9}, inPlace{8, 8, 8}, other{7};
+  const struct {
+    const char* name;
+    std::vector<ResourceWrite> writes;
+  } saves[] = {
+      {"appended", {{RtText, 12, one, 2}}},
+      {"in place", {{RtText, 12, inPlace, 2}}},
+      {"two volumes", {{RtText, 13, other, 2}, {RtVocab, 996, classes, 1}}},
+  };
+  for (const auto& save : saves) {
+    ASSERT_TRUE(SaveCompiledResources(dir.path().string(), save.writes, &game)) << save.name;
+    EXPECT_EQ(test::CatalogueRecords(game), test::ReloadedRecords(game)) << save.name;
+    for (const ResourceWrite& w : save.writes) {
+      ResourceEntry* entry = game.catalogue().LastEntryOfType(w.type);
+      ASSERT_NE(entry, nullptr) << save.name;
+      EXPECT_EQ(entry->number, w.number) << save.name;
+      EXPECT_EQ(ReadResource(game, *entry).data, Bytes(w.data.begin(), w.data.end())) << save.name;
+    }
+  }
 }
 
 // A failed step anywhere in a save leaves the game reading either the old or the new script:

@@ -6,6 +6,7 @@
 #include "compiler_fixture.h"
 #include "support/test_scripts.h"
 #include "core/archive/game.h"
+#include "core/archive/resource_reader.h"
 #include "core/archive/resource_types.h"
 #include "core/scripts/compiler/game_resource.h"
 #include "core/scripts/compiler/object_file.h"
@@ -118,6 +119,29 @@ TEST_F(ScriptOutputTest, LayoutErrorsEndTheCompileBeforeTheSave) {
   EXPECT_FALSE(result.ok);
   EXPECT_THAT(test::Texts(result.messages), ElementsAre(testing::HasSubstr("Not all publics prototyped!")));
   EXPECT_EQ(Map(), map);
+}
+
+// A compile into the game the application has open records the script and the grown tables in
+// that game's catalogue, as a reload would find them, so its lists show them at once.
+TEST(CompileIntoOpenGame, TheCatalogueRecordsTheScriptAndTheTables) {
+  test::CompilerGame game(test::CliCompileGame());
+  SilentHost host;
+  Game open(host);
+  ASSERT_TRUE(open.LoadGame(game.path()));
+  game.WriteText("lib002.sc", test::kActorLibrarySource);
+  CompileRequest request;
+  request.source = game.file("lib002.sc");
+  request.paths = game.Paths();
+  request.openGame = &open;
+  for (const char* pass : {"first compile", "recompile"}) {
+    const CompileResult result = CompileScriptFile(request);
+    ASSERT_TRUE(result.ok) << pass;
+    EXPECT_EQ(test::CatalogueRecords(open), test::ReloadedRecords(open)) << pass;
+    ResourceEntry* script = open.catalogue().LastEntryOfType(RtScript);
+    ASSERT_NE(script, nullptr) << pass;
+    EXPECT_EQ(script->number, 2) << pass;
+    EXPECT_EQ(ReadResource(open, *script).data, LoadGameResource(game.path(), RtScript, 2).data) << pass;
+  }
 }
 
 }  // namespace

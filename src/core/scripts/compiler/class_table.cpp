@@ -44,9 +44,9 @@ std::optional<int> ClassTable::AssignClassNumber() {
 
 Bytes ClassTable::Encode() const { return BuildClassTable(m_scripts); }
 
-void ClassTable::SaveClassTable(const std::string& gamePath, CompileMessages& messages) const {
+void ClassTable::SaveClassTable(const std::string& gamePath, Game* openGame, CompileMessages& messages) const {
   if (!grown()) return;
-  if (!SaveCompiledResource(gamePath, RtVocab, 996, Encode(), 1))
+  if (!SaveCompiledResource(gamePath, RtVocab, 996, Encode(), 1, openGame))
     messages.Warning("Unable to write file: vocab.996! File skipped.");
 }
 

@@ -10,6 +10,8 @@
 
 namespace kestrane {
 
+class Game;
+
 // New class numbers one compile may add.
 inline constexpr size_t kMaxNewClasses = 32;
 
@@ -26,9 +28,10 @@ class ClassTable {
   // entry at the end. Nothing when this compile has added its 32 new classes.
   std::optional<int> AssignClassNumber();
 
-  // Writes the table back as vocab.996 in volume 1 when it grew; a failure is the warning
-  // "Unable to write file: vocab.996! File skipped.".
-  void SaveClassTable(const std::string& gamePath, CompileMessages& messages) const;
+  // Writes the table back as vocab.996 in volume 1 when it grew (recorded in `openGame`'s
+  // catalogue when given); a failure is the warning "Unable to write file: vocab.996! File
+  // skipped.".
+  void SaveClassTable(const std::string& gamePath, Game* openGame, CompileMessages& messages) const;
   // The resource bytes: (0, script number) per class.
   Bytes Encode() const;
 

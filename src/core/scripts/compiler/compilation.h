@@ -22,6 +22,7 @@
 namespace kestrane {
 
 class BodyCompiler;
+class Game;
 
 // A word of the code block whose value depends on the layout; the layout resolves it relative
 // to the end of the operand (or, for a procedure call, of the instruction).
@@ -39,6 +40,7 @@ struct Compilation {
   CompileMessages messages;
   CompilePaths paths;
   int volume = 1;         // the volume the script resource is saved into
+  Game* openGame = nullptr;  // the game being saved into, when it is open
   Lexer source;           // the main file
   Lexer* lexer = nullptr;  // the file being read: the main file or an include file
   DefineTable defines;

@@ -22,10 +22,11 @@ CompileResult CompileScript(const CompileRequest& request, BodyCompiler& bodies,
   }
   Compilation c(std::string(bytes->begin(), bytes->end()), name, request.paths);
   c.volume = request.volume;
+  c.openGame = request.openGame;
   result.ok = RunCompilePasses(c, bodies) && output.WriteScript(c);
   if (result.ok) {
-    c.classTable.SaveClassTable(c.paths.game, c.messages);
-    c.selectors.SaveSelectors(c.paths.game, c.messages);
+    c.classTable.SaveClassTable(c.paths.game, c.openGame, c.messages);
+    c.selectors.SaveSelectors(c.paths.game, c.openGame, c.messages);
   }
   result.messages = c.messages.lines();
   return result;

@@ -10,6 +10,8 @@
 
 namespace kestrane {
 
+class Game;
+
 // Lays the compiled script out, saves it into the game and writes its object file.
 class ScriptOutput {
  public:
@@ -23,6 +25,7 @@ struct CompileRequest {
   std::filesystem::path source;  // the .sc file
   int volume = 1;                // the volume the script resource goes into
   CompilePaths paths;
+  Game* openGame = nullptr;      // the game of `paths.game` when it is open: its catalogue learns the save
 };
 
 struct CompileResult {

@@ -17,9 +17,9 @@ struct GameResource {
 
 // Looks for the stand-alone file ResourceName(type, number) ("Vocab.996") in `gamePath`
 // (any case): its header must be 0x80 + type, 0, else the result is Invalid. Without one,
-// takes the first entry of resource.map (6-byte SCI0 entries) with this type and number and
-// reads it from its volume, stored or packed with method 1 or 2. A missing map, volume or
-// entry, any other method, a damaged header or a failed decode give NotFound.
+// reads the first record of the SCI0 map with this type and number (ReadFolderResource); a
+// missing map, volume or record, any other method, a damaged header or a failed decode give
+// NotFound.
 GameResource LoadGameResource(const std::string& gamePath, int type, int number);
 
 // The vocab resource `number` for one of the compiler's tables: its bytes (empty when there is

@@ -56,10 +56,10 @@ std::optional<Bytes> SelectorTable::Encode() const {
   return BuildSelectorNames(m_names);
 }
 
-void SelectorTable::SaveSelectors(const std::string& gamePath, CompileMessages& messages) const {
+void SelectorTable::SaveSelectors(const std::string& gamePath, Game* openGame, CompileMessages& messages) const {
   if (!grown()) return;
   auto bytes = Encode();
-  if (!bytes || !SaveCompiledResource(gamePath, RtVocab, 997, *bytes, 1))
+  if (!bytes || !SaveCompiledResource(gamePath, RtVocab, 997, *bytes, 1, openGame))
     messages.Warning("Unable to write file: vocab.997! File skipped.");
 }
 

@@ -10,6 +10,8 @@
 
 namespace kestrane {
 
+class Game;
+
 // New selector names one compile may add.
 inline constexpr size_t kMaxNewSelectors = 64;
 
@@ -31,9 +33,10 @@ class SelectorTable {
   // The name of a number, or nothing when the number is not in the table.
   const std::string* NameOf(int number) const;
 
-  // Writes the table back as vocab.997 in volume 1 when names were added; a failure is the
-  // warning "Unable to write file: vocab.997! File skipped.".
-  void SaveSelectors(const std::string& gamePath, CompileMessages& messages) const;
+  // Writes the table back as vocab.997 in volume 1 when names were added (recorded in
+  // `openGame`'s catalogue when given); a failure is the warning "Unable to write file:
+  // vocab.997! File skipped.".
+  void SaveSelectors(const std::string& gamePath, Game* openGame, CompileMessages& messages) const;
   // The resource bytes; nothing when they would exceed 65535 bytes.
   std::optional<Bytes> Encode() const;
 
