@@ -31,16 +31,16 @@ def read_table():
 
 
 def call_form(name, params):
-    """The call as a script writes it: (Name arg ...), optional arguments in brackets."""
+    """The call as a script writes it: Name(arg ...), optional arguments in brackets."""
     if params in ("none", ""):
-        return f"({name})"
+        return f"{name}()"
     args = []
     for part in params.split(","):
         word = part.strip().split(" ")[-1]
         optional = part.strip().startswith("[") or part.strip().endswith("]")
         word = word.strip("[]")
         args.append(f"[{word}]" if optional and word != "..." else word)
-    return f"({name} {' '.join(args)})"
+    return f"{name}({' '.join(args)})"
 
 
 def kernel_page(name, returns, params, text):
@@ -50,9 +50,10 @@ def kernel_page(name, returns, params, text):
             + f"<p class=\"signature\">{e(returns)} <b>{e(name)}</b>({e(params)})</p>\n"
             + f"<pre class=\"syntax\">{e(call_form(name, params))}</pre>\n"
             + f"<p>{e(text)}</p>\n"
-            + "<p>A kernel function is called like a procedure: its name, then its arguments, "
-              "one element each. The value it returns is left in the accumulator, so the call can "
-              "stand wherever a value is expected. Arguments in brackets may be left out.</p>\n"
+            + "<p>A kernel function is called like a procedure: its name followed by its arguments "
+              "in one pair of parentheses (a single argument needs none). The value it returns is "
+              "the call's value, so the call can stand wherever a value is expected. Arguments in "
+              "brackets may be left out. See <a href=\"language.html#calls\">calls</a>.</p>\n"
             + FOOT)
 
 
