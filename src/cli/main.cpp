@@ -32,6 +32,7 @@ const Verb kVerbs[] = {
     {"summary", VerbSummary, "summary (FILE | GAME TYPE NUMBER) [--row N]"},
     {"render-pic", VerbRenderPic, "render-pic (FILE | GAME NUMBER) [--screen visual|priority|control] [--palette N] [--pic-format N] [--format png|bmp|raw] -o OUT"},
     {"compile", VerbCompile, "compile GAME SOURCE.sc [--include DIR]... [--volume N]"},
+    {"new-game", VerbNewGame, "new-game DIR [--empty] [--name NAME]"},
     {"disasm", VerbDisasm, "disasm GAME NUMBER [--json] [-o FILE] [--object DIR]..."},
 };
 

@@ -22,5 +22,6 @@ int VerbSummary(ArgList& args, CliHost& host);
 int VerbRenderPic(ArgList& args, CliHost& host);
 int VerbCompile(ArgList& args, CliHost& host);
 int VerbDisasm(ArgList& args, CliHost& host);
+int VerbNewGame(ArgList& args, CliHost& host);
 
 }  // namespace kestrane::cli

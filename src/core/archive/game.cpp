@@ -13,6 +13,12 @@ namespace kestrane {
 
 namespace {
 
+// A map whose first record is the end marker: a new game that holds no resource yet. It opens in
+// the starting generation, as the first resource added to it will be written in that one.
+bool HoldsNoRecord(ByteSpan map) {
+  return map.size() >= 6 && std::all_of(map.begin(), map.begin() + 4, [](uint8_t b) { return b == 0xFF; });
+}
+
 bool EqualNoCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -111,7 +117,7 @@ bool Game::LoadGame(const std::string& path) {
   } else {
     int highestMethod = -1;
     ok = LoadSci0Map(*this, mapBytes, highestMethod);
-    if (ok) {
+    if (ok && !HoldsNoRecord(mapBytes)) {
       host.status("Detecting SCI Version...");
       ok = DetectVersion(*this, highestMethod);
       if (!ok) m_catalogue.ClearCatalogue();

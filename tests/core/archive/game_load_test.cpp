@@ -251,6 +251,28 @@ TEST(LoadGame, MissingVolumes) {
   }
 }
 
+TEST(LoadGame, AMapOfOnlyTheEndMarkerIsANewEmptyGame) {
+  TempDir dir;
+  WriteBytes(dir / "resource.map", Bytes(6, 0xFF));
+  RecordingHost host;
+  Game game(host);
+  ASSERT_TRUE(game.LoadGame(dir.path().string()));
+  EXPECT_TRUE(host.reports.empty());
+  EXPECT_EQ(game.catalogue().totalCount(), 0);
+  EXPECT_EQ(game.versionRow(), kRowStartup);
+}
+
+TEST(LoadGame, RecordsWhoseVolumesAreAllMissingStillFail) {
+  TempDir dir;
+  GameBuilder b(MapLayout::Sci0);
+  b.add(RtPic, 9, Bytes(10, 1), 0, 2);
+  b.write(dir.path());
+  std::filesystem::remove(dir / "resource.002");
+  RecordingHost host;
+  Game game(host);
+  EXPECT_FALSE(game.LoadGame(dir.path().string()));
+}
+
 TEST(LoadGame, Sci1MapWhoseSectionsFitBothWidths) {
   // Five 6-byte entries fill 30 bytes, which six 5-byte entries would fill too.
   TempDir dir;
