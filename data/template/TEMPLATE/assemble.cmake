@@ -1,0 +1,36 @@
+# cmake -DCLI=kestrane-cli -DPARTS=dir -DDATA=data -DWORK=dir -P assemble.cmake
+# Builds the template game in WORK: an empty game, the resource parts added (each file's name
+# gives its type and number), the scripts compiled in dependency order; then puts the game into
+# DATA/template and the object files into DATA/lib. vocab.900 is present only while compiling:
+# the compiler needs the parser words, and the interpreter refuses that vocabulary in an SCI0
+# game that has no parser.
+set(scripts obj view game dialog main)
+
+function(cli)
+  execute_process(COMMAND ${CLI} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "kestrane-cli ${ARGN} failed:\n${out}${err}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+cli(new-game ${WORK} --empty)
+file(WRITE ${WORK}/resource.001 "")
+file(GLOB parts ${PARTS}/*.0* ${PARTS}/*.9*)
+list(FILTER parts EXCLUDE REGEX "vocab\\.900$")
+cli(add ${WORK} ${parts})
+file(COPY ${DATA}/template/src DESTINATION ${WORK})
+file(COPY ${PARTS}/vocab.900 DESTINATION ${WORK})
+foreach(script ${scripts})
+  cli(compile ${WORK} ${WORK}/src/${script}.sc --include ${DATA}/include)
+endforeach()
+file(REMOVE ${WORK}/vocab.900)
+
+foreach(file resource.map resource.001)
+  file(COPY_FILE ${WORK}/${file} ${DATA}/template/${file} ONLY_IF_DIFFERENT)
+endforeach()
+file(MAKE_DIRECTORY ${DATA}/lib)
+list(REMOVE_ITEM scripts main)
+foreach(script ${scripts})
+  file(COPY_FILE ${WORK}/src/${script}.sco ${DATA}/lib/${script}.sco ONLY_IF_DIFFERENT)
+endforeach()
