@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev
   libpng-dev
   xvfb xauth imagemagick xdotool
+  scummvm  # runs the games (Run Game, the template game's test)
 )
 
 missing=()
