@@ -26,6 +26,8 @@ MessageLevel LevelOf(int kind);
 // The title of a message box of that kind: "Kestrane 3.+ Error!", "... Warning!", "... Message".
 std::string MessageTitle(int kind);
 
+struct FileFaults;
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -44,6 +46,10 @@ class Host {
   virtual void gaugeSetMaximum(int maximum) { (void)maximum; }
   virtual void gaugeStep() {}
   virtual void gaugeEnd() {}
+
+  // Failures planned for the disk steps of the writes made on this host's behalf (tests set it,
+  // see safe_file.h); null for none.
+  FileFaults* fileFaults = nullptr;
 };
 
 // A host that shows nothing and answers every question with its first button; used where an
@@ -59,7 +65,9 @@ class SilentHost : public Host {
 // caption. `inner` must outlive it.
 class TitledHost : public Host {
  public:
-  TitledHost(Host& inner, std::string title) : m_inner(inner), m_title(std::move(title)) {}
+  TitledHost(Host& inner, std::string title) : m_inner(inner), m_title(std::move(title)) {
+    fileFaults = inner.fileFaults;
+  }
   Button report(int kind, const std::string& text) override { return m_inner.reportTitled(kind, text, m_title); }
   Button reportTitled(int kind, const std::string& text, const std::string& title) override {
     return m_inner.reportTitled(kind, text, title);

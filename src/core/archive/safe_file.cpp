@@ -5,22 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace kestrane {
 
 namespace {
 
-// One counter for the whole process: the seam is for tests, which run operations one at a time.
-struct FaultSeam {
-  int failAt = 0;
-  int count = 0;
-};
-FaultSeam g_seam;
-
-// Counts one disk-changing step; true when the seam says this one fails.
-bool StepFails() {
-  ++g_seam.count;
-  if (g_seam.failAt != 0 && g_seam.count == g_seam.failAt) {
+// Counts one disk-changing step against the host's plan; true when the plan says this one fails.
+bool StepFails(const Host& host) {
+  FileFaults* faults = host.fileFaults;
+  if (!faults) return false;
+  ++faults->count;
+  if (faults->failAt != 0 && faults->count == faults->failAt) {
     errno = EIO;
     return true;
   }
@@ -32,8 +28,9 @@ bool ReportOpen(const std::filesystem::path& path, Host& host) {
   return false;
 }
 
-bool ReportWrite(const std::filesystem::path& path, Host& host) {
-  host.report(MessageKind::Error, "Unable to write file " + path.string() + "!");
+// `error` is the errno of the step that failed.
+bool ReportWrite(const std::filesystem::path& path, Host& host, int error) {
+  host.report(MessageKind::Error, "Unable to write file " + path.string() + "! " + std::strerror(error) + ".");
   return false;
 }
 
@@ -54,31 +51,25 @@ class Fd {
 };
 
 // Writes all of `data` at `offset` (short writes are continued), counted as one step.
-bool WriteAll(int fd, ByteSpan data, uint64_t offset) {
-  if (StepFails()) return false;
+bool WriteAll(int fd, ByteSpan data, uint64_t offset, const Host& host) {
+  if (StepFails(host)) return false;
   size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, off_t(offset + done));
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;  // a write that takes nothing: the disk is full
     if (n <= 0) return false;
     done += size_t(n);
   }
   return true;
 }
 
-bool Flush(int fd) {
-  if (StepFails()) return false;
+bool Flush(int fd, const Host& host) {
+  if (StepFails(host)) return false;
   return ::fsync(fd) == 0;
 }
 
 }  // namespace
-
-void FailFileStep(int n) {
-  g_seam.failAt = n;
-  g_seam.count = 0;
-}
-
-int FileStepCount() { return g_seam.count; }
 
 std::optional<uint64_t> FileSize(const std::filesystem::path& path) {
   struct stat st {};
@@ -92,10 +83,11 @@ bool AppendToFile(const std::filesystem::path& path, ByteSpan data, uint64_t& of
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return ReportOpen(path, host);
   offset = uint64_t(st.st_size);
-  if (WriteAll(fd.get(), data, offset) && Flush(fd.get())) return true;
+  if (WriteAll(fd.get(), data, offset, host) && Flush(fd.get(), host)) return true;
+  const int error = errno;
   // Nothing names the partial tail yet; cutting it off keeps the volume as it was.
   if (::ftruncate(fd.get(), off_t(offset)) == 0) (void)::fsync(fd.get());
-  return ReportWrite(path, host);
+  return ReportWrite(path, host, error);
 }
 
 void CutBack(const std::filesystem::path& path, uint64_t size) {
@@ -106,8 +98,8 @@ void CutBack(const std::filesystem::path& path, uint64_t size) {
 bool WriteNewFile(const std::filesystem::path& path, ByteSpan data, Host& host) {
   Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (!fd.ok()) return ReportOpen(path, host);
-  if (WriteAll(fd.get(), data, 0) && Flush(fd.get())) return true;
-  return ReportWrite(path, host);
+  if (WriteAll(fd.get(), data, 0, host) && Flush(fd.get(), host)) return true;
+  return ReportWrite(path, host, errno);
 }
 
 namespace {
@@ -156,17 +148,17 @@ bool PutPending(const std::filesystem::path& path, Host& host) { return PutTempo
 bool PatchFile(const std::filesystem::path& path, uint64_t offset, ByteSpan data, Host& host) {
   Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
   if (!fd.ok()) return ReportOpen(path, host);
-  if (WriteAll(fd.get(), data, offset) && Flush(fd.get())) return true;
-  return ReportWrite(path, host);
+  if (WriteAll(fd.get(), data, offset, host) && Flush(fd.get(), host)) return true;
+  return ReportWrite(path, host, errno);
 }
 
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, Host& host) {
-  if (StepFails() || ::rename(from.c_str(), to.c_str()) != 0) return ReportWrite(to, host);
+  if (StepFails(host) || ::rename(from.c_str(), to.c_str()) != 0) return ReportWrite(to, host, errno);
   return true;
 }
 
 bool RemoveFile(const std::filesystem::path& path, Host& host) {
-  if (StepFails() || (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
+  if (StepFails(host) || (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
     host.report(MessageKind::Error, "Unable to delete file " + path.string() + "!");
     return false;
   }
@@ -177,7 +169,7 @@ bool SyncFolder(const std::filesystem::path& folder, Host& host) {
   const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
   Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.ok()) return ReportOpen(dir, host);
-  if (!Flush(fd.get())) return ReportWrite(dir, host);
+  if (!Flush(fd.get(), host)) return ReportWrite(dir, host, errno);
   return true;
 }
 

@@ -4,7 +4,8 @@
 // temporary file beside it, flushing it and renaming it over the old one.
 //
 // Every step that changes the disk (a write, a flush, a rename, a delete, a folder flush) is
-// counted, and a test can make the Nth one fail to show what a failure at that moment leaves.
+// counted against the FileFaults of the host the write reports to, so a test can make the Nth
+// one fail to show what a failure at that moment leaves.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,11 +16,12 @@
 
 namespace kestrane {
 
-// The fault-injection seam. FailFileStep(n) makes the nth counted step from now fail (once);
-// FailFileStep(0) turns it off. FileStepCount() is the number of steps counted since the last
-// FailFileStep call, so a test can first count an operation's steps, then fail each in turn.
-void FailFileStep(int n);
-int FileStepCount();
+// The steps counted since the plan was set, and the one (from 1; 0 for none) that fails, once,
+// as a full disk would. A test first counts an operation's steps, then fails each in turn.
+struct FileFaults {
+  int failAt = 0;
+  int count = 0;
+};
 
 // The suffix of the temporary file that ReplaceFile writes beside its target; leftovers of a
 // killed write are removed when the game is next opened.
@@ -27,7 +29,8 @@ inline constexpr const char* kReplaceSuffix = ".kestrane-tmp";
 
 // Appends `data` to the existing file `path` and flushes it to the disk; `offset` receives the
 // file's size before the append. A missing file reports "Unable to open file %s!", a failed
-// write or flush "Unable to write file %s!" and cuts the file back to its old size.
+// write or flush "Unable to write file %s! <the system's reason>." and cuts the file back to
+// its old size.
 bool AppendToFile(const std::filesystem::path& path, ByteSpan data, uint64_t& offset, Host& host);
 
 // Cuts a file back to `size` (undoing an append that nothing names); best effort, not counted.

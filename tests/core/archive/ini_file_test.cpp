@@ -6,6 +6,7 @@
 
 #include "core/archive/ini_file.h"
 #include "core/archive/safe_file.h"
+#include "support/file_faults.h"
 #include "support/game_builder.h"
 #include "support/recording_host.h"
 
@@ -80,16 +81,15 @@ TEST(IniFile, FailedSaveReportsAndLeavesTheOldFile) {
   ini.setValue("Game", "Name", "New");
   // Every step of the write in turn: the old file survives each failure whole.
   test::RecordingHost counting;
-  FailFileStep(0);
+  test::ScopedFileFaults counted(counting);
   ASSERT_TRUE(IniFile(dir / "game.ini").save(counting));
-  const int steps = FileStepCount();
+  const int steps = counted.steps();
   ASSERT_GT(steps, 0);
   for (int step = 1; step <= steps; ++step) {
     SCOPED_TRACE(step);
     test::RecordingHost host;
-    FailFileStep(step);
+    test::ScopedFileFaults fault(host, step);
     const bool saved = ini.save(host);
-    FailFileStep(0);
     const std::string text = ReadText(dir / "game.ini");
     EXPECT_TRUE(text == "[Game]\r\nName=Old\r\n" || text == "[Game]\r\nName=New\r\n") << text;
     if (!saved) {

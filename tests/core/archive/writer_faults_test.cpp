@@ -8,6 +8,7 @@
 #include "core/archive/resource_writer.h"
 #include "core/archive/safe_file.h"
 #include "core/archive/write_journal.h"
+#include "support/file_faults.h"
 #include "writer_fixture.h"
 
 namespace kestrane {
@@ -56,9 +57,9 @@ Outcome RunClean(const OperationCase& op) {
   RecordingHost host;
   Game game(host);
   EXPECT_TRUE(game.LoadGame(dir.path().string()));
-  FailFileStep(0);
+  test::ScopedFileFaults counted(host);
   EXPECT_TRUE(op.run(game)) << op.name << ::testing::PrintToString(host.texts());
-  Outcome o{{}, FileStepCount()};
+  Outcome o{{}, counted.steps()};
   o.contents = test::ReadContents(dir.path());
   return o;
 }
@@ -88,9 +89,8 @@ TEST(WriterFaults, EachFailedStepLeavesTheOldOrTheNewGame) {
       RecordingHost host;
       Game game(host);
       ASSERT_TRUE(game.LoadGame(dir.path().string()));
-      FailFileStep(n);
+      test::ScopedFileFaults fault(host, n);
       const bool ok = op.run(game);
-      FailFileStep(0);
       EXPECT_FALSE(ok);
       ASSERT_FALSE(host.reports.empty());
       EXPECT_EQ(host.reports.front().kind, MessageKind::Error);
@@ -111,10 +111,13 @@ TEST(WriterFaults, FailedAppendCutsTheVolumeBack) {
   ASSERT_TRUE(game.LoadGame(dir.path().string()));
   for (int step = 1; step <= 2; ++step) {  // the write, then the flush
     host.reports.clear();
-    FailFileStep(step);
-    EXPECT_EQ(AddResource(game, Payload(5, 99), RtText, 5, 1), nullptr);
-    FailFileStep(0);
-    EXPECT_EQ(host.texts(), std::vector<std::string>{"Unable to write file " + (dir / "resource.001").string() + "!"});
+    {
+      test::ScopedFileFaults fault(host, step);
+      EXPECT_EQ(AddResource(game, Payload(5, 99), RtText, 5, 1), nullptr);
+    }
+    // The system's reason follows the file's name.
+    EXPECT_EQ(host.texts(), std::vector<std::string>{"Unable to write file " + (dir / "resource.001").string() +
+                                                     "! Input/output error."});
     EXPECT_EQ(test::FileBytes(dir / "resource.001"), volume);
     EXPECT_EQ(test::FileBytes(dir / "resource.map"), map);
   }

@@ -4,6 +4,7 @@
 
 #include "core/archive/safe_file.h"
 #include "core/archive/write_journal.h"
+#include "support/file_faults.h"
 #include "writer_fixture.h"
 
 namespace kestrane {
@@ -119,16 +120,16 @@ TEST(SafeFile, ReplaceKeepsTheOldFileWhenAnyStepBeforeTheRenameFails) {
   RecordingHost host;
   for (int step = 1; step <= 3; ++step) {  // write, flush, rename
     SCOPED_TRACE(step);
-    FailFileStep(step);
+    test::ScopedFileFaults fault(host, step);
     bool renamed = true;
     EXPECT_FALSE(ReplaceFile(dir / "file", Bytes{'n', 'e', 'w'}, host, &renamed));
     EXPECT_FALSE(renamed);
     EXPECT_EQ(Text(dir / "file"), "old");
     EXPECT_FALSE(std::filesystem::exists(dir / ("file" + std::string(kReplaceSuffix))));
   }
-  FailFileStep(0);
+  test::ScopedFileFaults counted(host);
   EXPECT_TRUE(ReplaceFile(dir / "file", Bytes{'n', 'e', 'w'}, host));
-  EXPECT_EQ(FileStepCount(), 4);  // write, flush, rename, folder flush
+  EXPECT_EQ(counted.steps(), 4);  // write, flush, rename, folder flush
   EXPECT_EQ(Text(dir / "file"), "new");
   EXPECT_EQ(std::filesystem::status(dir / "file").permissions() & std::filesystem::perms::all,
             std::filesystem::perms(0640));

@@ -154,9 +154,9 @@ TEST(SaveCompiledResource, AFailureAtAnyStepLeavesTheOldOrTheNewScript) {
     if (inPlace) {
       ASSERT_TRUE(SaveCompiledResource(probe.path(), RtScript, 12, Bytes{1, 2, 3}, 1));
     }
-    FailFileStep(0);
-    ASSERT_TRUE(SaveCompiledResource(probe.path(), RtScript, 12, Bytes{7, 7, 7, 7}, 1));
-    const int steps = FileStepCount();
+    FileFaults counted;
+    ASSERT_TRUE(SaveCompiledResource(probe.path(), RtScript, 12, Bytes{7, 7, 7, 7}, 1, nullptr, &counted));
+    const int steps = counted.count;
     ASSERT_GT(steps, 0);
     for (int step = 1; step <= steps; ++step) {
       SavedGame g;
@@ -165,9 +165,8 @@ TEST(SaveCompiledResource, AFailureAtAnyStepLeavesTheOldOrTheNewScript) {
       }
       const Bytes map = g.map();
       const Bytes volume = g.volume();
-      FailFileStep(step);
-      const bool saved = SaveCompiledResource(g.path(), RtScript, 12, Bytes{7, 7, 7, 7}, 1);
-      FailFileStep(0);
+      FileFaults fault{step, 0};
+      const bool saved = SaveCompiledResource(g.path(), RtScript, 12, Bytes{7, 7, 7, 7}, 1, nullptr, &fault);
       SilentHost host;
       RecoverInterruptedWrites(g.dir.path(), host);
       const Bytes now = LoadGameResource(g.path(), RtScript, 12).data;

@@ -6,9 +6,10 @@
 namespace kestrane {
 
 bool SaveCompiledResources(const std::string& gamePath, const std::vector<ResourceWrite>& resources,
-                           Game* openGame) {
+                           Game* openGame, FileFaults* faults) {
   const std::filesystem::path folder = gamePath.empty() ? std::filesystem::path(".") : std::filesystem::path(gamePath);
   SilentHost host;
+  host.fileFaults = faults;
   RecoverInterruptedWrites(folder, host);
   const auto mapPath = FindFileNoCase(folder, "resource.map");
   auto map = mapPath ? ReadWholeFile(*mapPath) : std::nullopt;
@@ -22,8 +23,8 @@ bool SaveCompiledResources(const std::string& gamePath, const std::vector<Resour
 }
 
 bool SaveCompiledResource(const std::string& gamePath, int type, int number, ByteSpan data, int volume,
-                          Game* openGame) {
-  return SaveCompiledResources(gamePath, {ResourceWrite{type, number, data, volume}}, openGame);
+                          Game* openGame, FileFaults* faults) {
+  return SaveCompiledResources(gamePath, {ResourceWrite{type, number, data, volume}}, openGame, faults);
 }
 
 }  // namespace kestrane
