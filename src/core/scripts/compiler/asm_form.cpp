@@ -51,7 +51,7 @@ bool BodyGenerator::AsmItems(bool grouped) {
   for (;;) {
     m_lex.NextToken();
     if (m_lex.atEnd()) {
-      m_c.Error(3);
+      m_c.Error(CompileError::OutBracketExpected);
       return false;
     }
     if (m_lex.Is("(")) {
@@ -70,7 +70,7 @@ bool BodyGenerator::AsmItems(bool grouped) {
         m_lex.Advance();
         m_lex.NextToken();
         if (m_lex.token() != "b" || m_lex.braceToken()) {
-          m_c.Error(68, {word + "." + m_lex.token()});
+          m_c.Error(CompileError::NotAnOpcode, {word + "." + m_lex.token()});
           return false;
         }
         byteForm = true;
@@ -79,7 +79,7 @@ bool BodyGenerator::AsmItems(bool grouped) {
       continue;
     }
     if (m_lex.Peek() != ':') {
-      m_c.Error(68, {word});
+      m_c.Error(CompileError::NotAnOpcode, {word});
       return false;
     }
     m_lex.Advance();
@@ -131,7 +131,7 @@ bool BodyGenerator::AsmOperand(AsmOperandKind kind, int number, int instructionE
     case K::Class: {
       const int cls = m_lex.atEnd() ? -1 : m_c.FindClass(name);
       if (cls < 0) {
-        m_c.Error(17);
+        m_c.Error(CompileError::ClassNameExpected);
         return false;
       }
       return AsmEmit(m_c.classes[size_t(cls)].species, narrow);
@@ -140,7 +140,7 @@ bool BodyGenerator::AsmOperand(AsmOperandKind kind, int number, int instructionE
       auto offset = PseudoPropertyOffset(name);
       if (!offset) offset = PropertyOffset(name);
       if (!offset) {
-        m_c.Error(14);
+        m_c.Error(CompileError::VariableNameExpected);
         return false;
       }
       return AsmEmit(*offset, narrow);
@@ -148,7 +148,7 @@ bool BodyGenerator::AsmOperand(AsmOperandKind kind, int number, int instructionE
     case K::Kernel: {
       auto kernel = m_lex.atEnd() ? std::nullopt : m_c.kernels.FindKernel(name);
       if (!kernel) {
-        m_c.Error(69, {number});
+        m_c.Error(CompileError::KernelNameExpected, {number});
         return false;
       }
       return AsmEmit(*kernel, narrow);
@@ -181,7 +181,7 @@ std::optional<int> BodyGenerator::AsmValue() {
     for (size_t i = 0; i < m_c.externals.size(); ++i)
       if (m_c.externals[i].name == name) return int(i);
   }
-  m_c.Error(11);
+  m_c.Error(CompileError::IntegerExpected);
   return std::nullopt;
 }
 
@@ -210,7 +210,7 @@ bool BodyGenerator::AsmObject() {
   } else if (const int instance = m_c.FindInstance(name); instance >= 0 && !m_lex.atEnd()) {
     m_code.Reference(CodeReference::Kind::Instance, instance);
   } else {
-    m_c.Error(25);
+    m_c.Error(CompileError::InstanceNameExpected);
     return false;
   }
   return !m_c.failed();

@@ -9,13 +9,13 @@ namespace {
 // The label of that name, created when new; null after an error.
 AsmLabel* FindOrAddLabel(Compilation& c, std::string_view name) {
   if (name.size() > kMaxLabelName) {
-    c.Error(70, {std::string(name)});
+    c.Error(CompileError::LabelTooLong, {std::string(name)});
     return nullptr;
   }
   for (auto& label : c.labels)
     if (label.name == name) return &label;
   if (c.labels.size() >= kMaxLabels) {
-    c.Error(71, {int(kMaxLabels)});
+    c.Error(CompileError::TooManyLabels, {int(kMaxLabels)});
     return nullptr;
   }
   c.labels.push_back({std::string(name), std::nullopt, {}});
@@ -28,7 +28,7 @@ bool DefineAsmLabel(Compilation& c, std::string_view name) {
   AsmLabel* label = FindOrAddLabel(c, name);
   if (!label) return false;
   if (label->position) {
-    c.Error(72, {std::string(name)});
+    c.Error(CompileError::LabelTwice, {std::string(name)});
     return false;
   }
   label->position = int(c.code.size());
@@ -39,7 +39,7 @@ bool ReferenceAsmLabel(Compilation& c, std::string_view name, int operandPositio
   AsmLabel* label = FindOrAddLabel(c, name);
   if (!label) return false;
   if (label->uses.size() >= kMaxLabelUses) {
-    c.Error(74, {std::string(name)});
+    c.Error(CompileError::LabelOverused, {std::string(name)});
     return false;
   }
   label->uses.push_back({operandPosition, c.lexer->line(), c.lexer->name()});

@@ -22,7 +22,7 @@ std::optional<int> BodyGenerator::Arguments() {
     m_lex.NextToken();
     auto var = m_c.variables.Find(m_lex.token());
     if (m_lex.atEnd() || !var || var->kind != VarKind::Param) {
-      m_c.Error(51);
+      m_c.Error(CompileError::ParameterExpected);
       return false;
     }
     m_code.EmitSized(Op::Rest, uint32_t(var->index));
@@ -107,7 +107,7 @@ bool BodyGenerator::Send(const Receiver& receiver, bool push) {
       break;
     }
     if (m_lex.atEnd()) {
-      m_c.Error(3);
+      m_c.Error(CompileError::OutBracketExpected);
       return false;
     }
     const std::string selector = m_lex.token();
@@ -125,7 +125,7 @@ bool BodyGenerator::Send(const Receiver& receiver, bool push) {
     if (words > kMaxFrameWords) break;
   }
   if (words == 0) {
-    m_c.Error(57);
+    m_c.Error(CompileError::SelectorNameExpected);
     return false;
   }
   auto frame = FrameSize(words);
@@ -156,7 +156,7 @@ bool BodyGenerator::Send(const Receiver& receiver, bool push) {
       if (!Element(false)) return false;
       m_lex.NextToken();
       if (!m_lex.Is(":")) {
-        m_c.Error(63);
+        m_c.Error(CompileError::BadVariableSyntax);
         return false;
       }
       m_lex.Seek(end);
@@ -176,7 +176,7 @@ bool BodyGenerator::SendExpression(bool push) {
   for (;;) {
     const char ch = m_lex.Peek();
     if (ch == '\0') {
-      m_c.Error(3);
+      m_c.Error(CompileError::OutBracketExpected);
       return false;
     }
     m_lex.Advance();
@@ -185,12 +185,12 @@ bool BodyGenerator::SendExpression(bool push) {
       ++depth;
     } else if (ch == ')') {
       if (depth == 0) {
-        m_c.Error(62);
+        m_c.Error(CompileError::SendColonExpected);
         return false;
       }
       --depth;
     } else if (ch == '"' && !m_lex.SkipStringLiteral()) {
-      m_c.Error(3);
+      m_c.Error(CompileError::OutBracketExpected);
       return false;
     }
   }

@@ -50,7 +50,7 @@ bool BodyGenerator::Temps() {
     m_lex.NextToken();
     if (m_lex.Is(")")) break;
     if (!m_lex.Is(",")) {
-      m_c.Error(3);
+      m_c.Error(CompileError::OutBracketExpected);
       return false;
     }
   }
@@ -71,11 +71,11 @@ bool BodyGenerator::Temps() {
 bool BodyGenerator::TempEntry(int& count) {
   m_lex.NextToken();
   if (!IsIdentifier(m_lex.token(), m_lex.braceToken())) {
-    m_c.Error(14);
+    m_c.Error(CompileError::VariableNameExpected);
     return false;
   }
   if (m_c.NameInUse(m_lex.token())) {
-    m_c.Error(15, {m_lex.token()});
+    m_c.Error(CompileError::NameInUse, {m_lex.token()});
     return false;
   }
   const std::string name = m_lex.token();
@@ -85,7 +85,7 @@ bool BodyGenerator::TempEntry(int& count) {
     auto n = ReadIndexSuffix(m_c);
     if (!n) return false;
     if (*n < 1) {
-      m_c.Error(43, {*n});
+      m_c.Error(CompileError::ArraySizeNotPositive, {*n});
       return false;
     }
     size = *n;
@@ -95,7 +95,7 @@ bool BodyGenerator::TempEntry(int& count) {
       m_lex.NextToken();
       auto n = m_c.CurrentNumber();
       if (!n) {
-        m_c.Error(11);
+        m_c.Error(CompileError::IntegerExpected);
         return false;
       }
       value = uint16_t(*n);

@@ -64,7 +64,7 @@ std::optional<int> Compilation::CurrentNumber() {
   if (lexer->braceToken()) return std::nullopt;
   const std::string& token = lexer->token();
   if (token == kScriptNumberWord && scriptNumber < 0) {
-    Error(10);
+    Error(CompileError::ScriptNumberMissing);
     return std::nullopt;
   }
   return NumberValue(token, scriptNumber);

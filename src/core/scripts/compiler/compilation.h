@@ -76,7 +76,7 @@ struct Compilation {
   int usedClassCount = 0;
 
   // Numbered message n against the file being read and its current line.
-  void Error(int number, const std::vector<MessageArg>& args = {}) { lexer->Error(number, args); }
+  void Error(CompileError error, const std::vector<MessageArg>& args = {}) { lexer->Error(error, args); }
   // An error of our own with the same file-and-line prefix.
   void ErrorAt(std::string_view format, const std::vector<MessageArg>& args = {}) {
     messages.ErrorAt(lexer->name(), lexer->line(), format, args);

@@ -4,18 +4,18 @@ namespace kestrane {
 
 bool CompileScriptNumber(Compilation& c) {
   if (!c.scriptForm) {
-    c.Error(10);
+    c.Error(CompileError::ScriptNumberMissing);
     return false;
   }
   c.lexer->Seek(*c.scriptForm);
   c.lexer->NextToken();
   auto number = c.CurrentNumber();
   if (!number) {
-    c.Error(11);
+    c.Error(CompileError::IntegerExpected);
     return false;
   }
   if (*number < 0 || *number > 999) {
-    c.Error(65);
+    c.Error(CompileError::ScriptNumberOutOfRange);
     return false;
   }
   c.scriptNumber = *number;

@@ -29,7 +29,7 @@ void JumpList::PatchTo(CodeEmitter& code, int target) {
 bool BodyGenerator::Condition(JumpLists& lists) {
   m_lex.NextToken();
   if (!m_lex.Is("(")) {
-    m_c.Error(1);
+    m_c.Error(CompileError::InBracketExpected);
     return false;
   }
   for (;;) {

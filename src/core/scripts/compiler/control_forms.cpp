@@ -14,7 +14,7 @@ constexpr int kMaxCases = 16;
 bool BodyGenerator::RequiredGroup() {
   m_lex.NextToken();
   if (!m_lex.Is("(")) {
-    m_c.Error(1);
+    m_c.Error(CompileError::InBracketExpected);
     return false;
   }
   return Group(false);
@@ -72,7 +72,7 @@ bool BodyGenerator::Do(bool grouped) {
   if (!LoopBody(breaks, grouped)) return false;
   m_lex.NextToken();
   if (!m_lex.Is("while")) {
-    m_c.Error(33);
+    m_c.Error(CompileError::WhileExpected);
     return false;
   }
   JumpLists lists;
@@ -93,7 +93,7 @@ bool BodyGenerator::For(bool grouped) {
   const SourcePosition update = m_lex.position();
   m_lex.NextToken();
   if (!m_lex.Is("(")) {
-    m_c.Error(1);
+    m_c.Error(CompileError::InBracketExpected);
     return false;
   }
   if (!SkipForm(m_lex)) return false;
@@ -122,7 +122,7 @@ bool BodyGenerator::Switch(bool grouped) {
       break;
     }
     if (!m_lex.Is("(")) {
-      m_c.Error(m_lex.atEnd() ? 3 : 1);
+      m_c.Error(m_lex.atEnd() ? CompileError::OutBracketExpected : CompileError::InBracketExpected);
       return false;
     }
     m_lex.NextToken();
@@ -140,7 +140,7 @@ bool BodyGenerator::Switch(bool grouped) {
     } else if (m_lex.Is("default")) {
       if (!ElementsToClose(true)) return false;
     } else {
-      m_c.Error(36);
+      m_c.Error(CompileError::CaseExpected);
       return false;
     }
   }
@@ -151,7 +151,7 @@ bool BodyGenerator::Switch(bool grouped) {
 
 bool BodyGenerator::Break() {
   if (m_loops.empty()) {
-    m_c.Error(60);
+    m_c.Error(CompileError::BreakOutsideLoop);
     return false;
   }
   return m_loops.back()->Add(m_c, m_code.Jump(Op::Jmp));

@@ -7,7 +7,7 @@ namespace kestrane {
 namespace {
 
 // Remembers where a form that may appear once starts; message `twice` when it appears again.
-bool LocateSingle(Compilation& c, std::optional<SourcePosition>& where, int twice) {
+bool LocateSingle(Compilation& c, std::optional<SourcePosition>& where, CompileError twice) {
   if (where) {
     c.Error(twice);
     return false;
@@ -18,7 +18,7 @@ bool LocateSingle(Compilation& c, std::optional<SourcePosition>& where, int twic
 
 bool CountScript(Compilation& c) {
   if (c.scriptForm) {
-    c.Error(5);
+    c.Error(CompileError::ScriptNumberTwice);
     return false;
   }
   c.scriptForm = c.lexer->position();
@@ -48,8 +48,8 @@ std::optional<bool> CountForm(Compilation& c, const std::string& word) {
     c.synonymsForm = c.lexer->position();  // a later form replaces an earlier one
     return SkipForm(*c.lexer);
   }
-  if (word == "string") return LocateSingle(c, c.stringForm, 7);
-  if (word == "local") return LocateSingle(c, c.localForm, 9);
+  if (word == "string") return LocateSingle(c, c.stringForm, CompileError::StringSegmentTwice);
+  if (word == "local") return LocateSingle(c, c.localForm, CompileError::LocalSegmentTwice);
   if (word == "define") return ParseDefineForm(c, false);
   if (word == "include") return ProcessInclude(c, false);
   if (word == "use") return CountUse(c);

@@ -9,7 +9,7 @@ namespace {
 
 // `[public] Name`: the optional word and the name (message `noName` when it is no
 // identifier). The flag is set when "public" was there.
-std::optional<std::string> ReadDeclaredName(Compilation& c, bool& isPublic, int noName) {
+std::optional<std::string> ReadDeclaredName(Compilation& c, bool& isPublic, CompileError noName) {
   Lexer& lex = *c.lexer;
   lex.NextToken();
   isPublic = lex.Is("public");
@@ -23,7 +23,7 @@ std::optional<std::string> ReadDeclaredName(Compilation& c, bool& isPublic, int 
 
 bool DeclareObject(Compilation& c, bool isClass) {
   ObjectRecord object;
-  auto name = ReadDeclaredName(c, object.isPublic, 17);
+  auto name = ReadDeclaredName(c, object.isPublic, CompileError::ClassNameExpected);
   if (!name) return false;
   auto offset = c.AppendString(*name);
   if (!offset) return false;
@@ -42,12 +42,12 @@ bool DeclareProcedure(Compilation& c) {
   procedure.isPublic = lex.Is("public");
   if (procedure.isPublic) lex.NextToken();
   if (!lex.Is("(")) {
-    c.Error(1);
+    c.Error(CompileError::InBracketExpected);
     return false;
   }
   lex.NextToken();
   if (!IsIdentifier(lex.token(), lex.braceToken())) {
-    c.Error(26);
+    c.Error(CompileError::ProcedureNameExpected);
     return false;
   }
   procedure.name = lex.token();
@@ -59,7 +59,7 @@ bool DeclareProcedure(Compilation& c) {
 bool DeclarePreload(Compilation& c) {
   c.lexer->NextToken();
   if (!c.lexer->Is("text")) {
-    c.Error(64);
+    c.Error(CompileError::BadPreloadSyntax);
     return false;
   }
   c.preloadText = true;
@@ -72,7 +72,7 @@ bool CountLocals(Compilation& c) {
   for (;;) {
     lex.NextToken();
     if (lex.atEnd()) {
-      c.Error(3);
+      c.Error(CompileError::OutBracketExpected);
       return false;
     }
     if (lex.Is(")")) return true;

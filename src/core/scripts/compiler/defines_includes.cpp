@@ -21,12 +21,12 @@ std::optional<std::string> ReadFileNameForm(Compilation& c) {
   Lexer& lex = *c.lexer;
   lex.NextToken();
   if (!lex.Is("\"")) {
-    c.Error(12);
+    c.Error(CompileError::QuoteExpected);
     return std::nullopt;
   }
   auto name = ReadQuotedFileName(lex);
   if (!name) {
-    c.Error(3);
+    c.Error(CompileError::OutBracketExpected);
     return std::nullopt;
   }
   if (!ExpectClose(c)) return std::nullopt;
@@ -59,7 +59,7 @@ bool ProcessIncludeAt(Compilation& c, bool store, int depth) {
 }
 
 bool ReadIncludeFile(Compilation& c, bool store, int depth) {
-  return ForEachForm(c, 13, [&](const std::string& word) -> std::optional<bool> {
+  return ForEachForm(c, CompileError::InvalidHeaderSegment, [&](const std::string& word) -> std::optional<bool> {
     if (word == "define") return ParseDefineForm(c, store);
     if (word == "include") return ProcessIncludeAt(c, store, depth);
     return std::nullopt;
@@ -73,7 +73,7 @@ bool ParseDefineForm(Compilation& c, bool store) {
   std::string name = lex.NextToken();
   std::string value = lex.NextToken();
   if (lex.atEnd()) {
-    c.Error(3);
+    c.Error(CompileError::OutBracketExpected);
     return false;
   }
   if (!ExpectClose(c)) return false;

@@ -26,7 +26,7 @@ bool BodyGenerator::Element(bool push) {
 bool BodyGenerator::ElementAtToken(bool push) {
   if (m_c.failed()) return false;
   if (m_lex.atEnd()) {
-    m_c.Error(3);
+    m_c.Error(CompileError::OutBracketExpected);
     return false;
   }
   const NestingLevel level(m_depth);
@@ -41,7 +41,7 @@ bool BodyGenerator::ElementAtToken(bool push) {
   if (!m_lex.braceToken() && IsNumber(m_lex.token())) return Number(push);
   ok = NameElement(push, handled);
   if (handled) return ok;
-  m_c.Error(38, {m_lex.token()});
+  m_c.Error(CompileError::UndefinedSymbol, {m_lex.token()});
   return false;
 }
 

@@ -40,7 +40,7 @@ std::optional<VariableIndex> BodyGenerator::ReadIndex() {
     if (!n) return std::nullopt;
     m_lex.NextToken();
     if (!m_lex.Is("]")) {
-      m_c.Error(41);
+      m_c.Error(CompileError::ArrayEndExpected);
       return std::nullopt;
     }
     index.kind = VariableIndex::Kind::Constant;
@@ -67,7 +67,7 @@ std::optional<VariableIndex> BodyGenerator::ReadIndex() {
       break;
     }
   }
-  m_c.Error(41);
+  m_c.Error(CompileError::ArrayEndExpected);
   return std::nullopt;
 }
 
@@ -77,7 +77,7 @@ bool BodyGenerator::CompileIndex(const VariableIndex& index) {
   if (!Element(false)) return false;
   m_lex.NextToken();
   if (!m_lex.Is("]")) {
-    m_c.Error(41);
+    m_c.Error(CompileError::ArrayEndExpected);
     return false;
   }
   m_lex.Seek(back);
@@ -92,7 +92,7 @@ bool BodyGenerator::AddressOf(bool push) {
   auto var = m_c.variables.Find(name);
   if (!var) {
     const bool property = PropertyOffset(name) || PseudoPropertyOffset(name);
-    m_c.Error(property ? 58 : 14);
+    m_c.Error(property ? CompileError::AddressOfProperty : CompileError::VariableNameExpected);
     return false;
   }
   auto index = ReadIndex();
@@ -111,7 +111,7 @@ bool BodyGenerator::SelectorConstant(bool push) {
   m_lex.NextToken();
   auto selector = m_c.selectors.FindSelector(m_lex.token());
   if (m_lex.atEnd() || !selector) {
-    m_c.Error(57);
+    m_c.Error(CompileError::SelectorNameExpected);
     return false;
   }
   m_code.EmitWord(push ? Op::Pushi : Op::Ldi, uint32_t(*selector));

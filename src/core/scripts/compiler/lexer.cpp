@@ -33,7 +33,9 @@ void Lexer::Seek(SourcePosition p) {
 
 void Lexer::UngetToken() { Seek(m_before); }
 
-void Lexer::Error(int number, const std::vector<MessageArg>& args) { m_messages.Numbered(number, m_name, m_line, args); }
+void Lexer::Error(CompileError error, const std::vector<MessageArg>& args) {
+  m_messages.Numbered(int(error), m_name, m_line, args);
+}
 
 bool Lexer::SetToken(size_t start, size_t end) {
   if (end - start > kMaxTokenLength) {
@@ -159,7 +161,7 @@ std::optional<std::string> Lexer::ReadStringLiteral() {
     Advance();
     while (IsBlank(Peek())) Advance();
     if (Peek() != '"') {
-      Error(67);
+      Error(CompileError::StringExpected);
       return std::nullopt;
     }
     Advance();

@@ -67,7 +67,7 @@ class Lexer {
   const std::string& name() const { return m_name; }
   int line() const { return m_line; }
   // Reports numbered message n against this file and its current line.
-  void Error(int number, const std::vector<MessageArg>& args = {});
+  void Error(CompileError error, const std::vector<MessageArg>& args = {});
   CompileMessages& messages() { return m_messages; }
 
  private:

@@ -10,20 +10,20 @@ namespace {
 std::optional<int> ReadArraySize(Compilation& c) {
   return ReadBracketSuffix(c, [&](std::optional<int> n) {
     if (n && *n >= 1) return true;
-    c.Error(43, {n.value_or(0)});
+    c.Error(CompileError::ArraySizeNotPositive, {n.value_or(0)});
     return false;
   });
 }
 
-// A new name for a local or a named string: an identifier (message `noName`) not in use (15).
-std::optional<std::string> ReadNewName(Compilation& c, int noName) {
+// A new name for a local or a named string: an identifier (message `noName`) not in use (NameInUse).
+std::optional<std::string> ReadNewName(Compilation& c, CompileError noName) {
   Lexer& lex = *c.lexer;
   if (!IsIdentifier(lex.token(), lex.braceToken())) {
     c.Error(noName);
     return std::nullopt;
   }
   if (c.NameInUse(lex.token())) {
-    c.Error(15, {lex.token()});
+    c.Error(CompileError::NameInUse, {lex.token()});
     return std::nullopt;
   }
   return lex.token();
@@ -39,12 +39,12 @@ std::optional<std::vector<int>> ReadLocalValues(Compilation& c) {
   for (;;) {
     if (list && lex.Is(")")) return values;
     if (lex.atEnd()) {
-      c.Error(list ? 3 : 11);
+      c.Error(list ? CompileError::OutBracketExpected : CompileError::IntegerExpected);
       return std::nullopt;
     }
     auto n = c.CurrentNumber();
     if (!n) {
-      c.Error(11);
+      c.Error(CompileError::IntegerExpected);
       return std::nullopt;
     }
     values.push_back(*n);
@@ -59,13 +59,13 @@ After ReadAfterEntry(Compilation& c, bool valueAllowed) {
   Lexer& lex = *c.lexer;
   lex.NextToken();
   if (lex.atEnd()) {
-    c.Error(3);
+    c.Error(CompileError::OutBracketExpected);
     return After::Failed;
   }
   if (lex.Is(")")) return After::Close;
   if (valueAllowed && lex.Is("=")) return After::Value;
   if (IsIdentifier(lex.token(), lex.braceToken())) return After::Name;
-  c.Error(42);
+  c.Error(CompileError::VariableOrOutBracketExpected);
   return After::Failed;
 }
 
@@ -82,7 +82,7 @@ bool ReadStringItem(Compilation& c, std::string& items) {
     items.push_back(char(uint8_t(*n)));
     return true;
   }
-  c.Error(45);
+  c.Error(CompileError::QuoteOrIntegerExpected);
   return false;
 }
 
@@ -98,7 +98,7 @@ std::optional<std::string> ReadStringItems(Compilation& c) {
     lex.NextToken();
     if (lex.Is(")")) return items;
     if (lex.atEnd()) {
-      c.Error(3);
+      c.Error(CompileError::OutBracketExpected);
       return std::nullopt;
     }
     if (!ReadStringItem(c, items)) return std::nullopt;
@@ -106,7 +106,7 @@ std::optional<std::string> ReadStringItems(Compilation& c) {
 }
 
 bool CompileNamedString(Compilation& c) {
-  auto name = ReadNewName(c, 39);
+  auto name = ReadNewName(c, CompileError::StringNameExpected);
   if (!name) return false;
   auto size = ReadArraySize(c);
   if (!size) return false;
@@ -120,7 +120,7 @@ bool CompileNamedString(Compilation& c) {
     c.lexer->UngetToken();
   }
   if (*size > 0 && int(items.size()) > *size) {
-    c.Error(44, {*size, int(items.size())});
+    c.Error(CompileError::ArrayShorterThanString, {*size, int(items.size())});
     return false;
   }
   // The string takes its reserved size, or its items and a NUL, from an even offset past the
@@ -138,7 +138,7 @@ bool CompileNamedString(Compilation& c) {
 }
 
 bool CompileLocal(Compilation& c, std::vector<Variable>& table, After& after) {
-  auto name = ReadNewName(c, 14);
+  auto name = ReadNewName(c, CompileError::VariableNameExpected);
   if (!name) return false;
   auto size = ReadArraySize(c);
   if (!size) return false;
@@ -155,7 +155,7 @@ bool CompileLocal(Compilation& c, std::vector<Variable>& table, After& after) {
   auto values = ReadLocalValues(c);
   if (!values) return false;
   if (values->size() > slots) {
-    c.Error(46, {int(slots), int(values->size())});
+    c.Error(CompileError::ArrayShorterThanEntries, {int(slots), int(values->size())});
     return false;
   }
   for (size_t i = 0; i < values->size(); ++i) table[first + i].value = uint16_t((*values)[i]);
@@ -172,7 +172,7 @@ bool CompileLocals(Compilation& c) {
   c.lexer->NextToken();
   if (c.lexer->Is(")")) return true;
   if (c.lexer->atEnd()) {
-    c.Error(3);
+    c.Error(CompileError::OutBracketExpected);
     return false;
   }
   for (;;) {

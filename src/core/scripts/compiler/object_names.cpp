@@ -25,11 +25,11 @@ std::optional<int> BodyGenerator::PropertyOffset(const std::string& name) const 
 std::optional<int> BodyGenerator::SuperClassNumber() {
   const ObjectRecord* object = CurrentObject();
   if (!object) {
-    m_c.Error(38, {m_lex.token()});
+    m_c.Error(CompileError::UndefinedSymbol, {m_lex.token()});
     return std::nullopt;
   }
   if (object->superClass < 0) {
-    m_c.Error(53, {object->name});
+    m_c.Error(CompileError::NoSuperClass, {object->name});
     return std::nullopt;
   }
   return object->superClass;

@@ -62,7 +62,7 @@ bool ClassProperty(Compilation& c, ObjectRef o, const std::string& name) {
   if (index < 0) {
     auto selector = c.selectors.FindOrAddSelector(name);
     if (!selector) {
-      c.Error(20);
+      c.Error(CompileError::PropertyNameExpected);
       return false;
     }
     object.propertySelectors.push_back(uint16_t(*selector));
@@ -79,17 +79,17 @@ bool InstanceProperty(Compilation& c, ObjectRef o, const std::string& name, int 
   for (uint16_t s : cls.propertySelectors)
     if (const std::string* n = c.selectors.NameOf(s); n && *n == name) member = true;
   if (!member) {
-    c.Error(54, {name, cls.name});
+    c.Error(CompileError::PropertyNotInSuperClass, {name, cls.name});
     return false;
   }
   auto selector = c.selectors.FindSelector(name);
   if (!selector) {
-    c.Error(56, {name});
+    c.Error(CompileError::SelectorNotAdded, {name});
     return false;
   }
   const int index = IndexOf(Record(c, o).propertySelectors, *selector);
   if (index < 0) {
-    c.Error(59);
+    c.Error(CompileError::PropertyIndexUnknown);
     return false;
   }
   return SetProperty(c, o, index);
@@ -111,18 +111,18 @@ bool CompileMethod(Compilation& c, ObjectRef o) {
   Lexer& lex = *c.lexer;
   lex.NextToken();
   if (!lex.Is("(")) {
-    c.Error(1);
+    c.Error(CompileError::InBracketExpected);
     return false;
   }
   lex.NextToken();
   if (!IsIdentifier(lex.token(), lex.braceToken())) {
-    c.Error(23);
+    c.Error(CompileError::MethodNameExpected);
     return false;
   }
   const std::string name = lex.token();
   auto selector = c.selectors.FindOrAddSelector(name);
   if (!selector) {
-    c.Error(56, {name});
+    c.Error(CompileError::SelectorNotAdded, {name});
     return false;
   }
   if (Record(c, o).methodSelectors.size() >= kMaxMethods) {
@@ -150,14 +150,14 @@ bool CompileParts(Compilation& c, ObjectRef o, int classIndex) {
     lex.NextToken();
     if (lex.Is(")")) return true;
     if (!lex.Is("(")) {
-      c.Error(4);
+      c.Error(CompileError::BracketExpected);
       return false;
     }
     lex.NextToken();
     bool ok = false;
     if (lex.Is("properties")) ok = CompileProperties(c, o, classIndex);
     else if (lex.Is("method")) ok = CompileMethod(c, o);
-    else c.Error(19);
+    else c.Error(CompileError::PropertiesOrMethodExpected);
     if (!ok) return false;
   }
 }
@@ -168,7 +168,7 @@ std::optional<int> ReadClassName(Compilation& c) {
   lex.NextToken();
   const int index = lex.atEnd() ? -1 : c.FindClass(lex.token());
   if (index < 0) {
-    c.Error(18);
+    c.Error(CompileError::SuperclassNameExpected);
     return std::nullopt;
   }
   return index;
@@ -187,7 +187,7 @@ bool CompileClass(Compilation& c, int classIndex) {
     superIndex = *found;
     const ObjectRecord& super = c.classes[size_t(superIndex)];
     if (super.species == c.classes[size_t(classIndex)].species) {
-      c.Error(24);
+      c.Error(CompileError::ClassOfItself);
       return false;
     }
     // Its property list is built when it is compiled, so it must come first in the source.
@@ -210,7 +210,7 @@ bool CompileInstance(Compilation& c, int instanceIndex) {
   c.lexer->Seek(c.instances[size_t(instanceIndex)].afterName);
   c.lexer->NextToken();
   if (!c.lexer->Is("of")) {
-    c.Error(18);
+    c.Error(CompileError::SuperclassNameExpected);
     return false;
   }
   auto classIndex = ReadClassName(c);

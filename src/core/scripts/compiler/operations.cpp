@@ -60,7 +60,7 @@ std::optional<Target> BodyGenerator::ReadTarget() {
     target.offset = *offset;
     return target;
   }
-  m_c.Error(14);
+  m_c.Error(CompileError::VariableNameExpected);
   return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ using FormReader = std::function<std::optional<bool>(const std::string&)>;
 // Runs `form(word)` for each form of the current lexer's text from its cursor to the end;
 // message 1 for a token other than '(' at that level and `unknownMessage` when `form` does not
 // know the word. Stops at the first failure, also one reported inside a form that went on.
-bool ForEachForm(Compilation& c, int unknownMessage, const FormReader& form);
+bool ForEachForm(Compilation& c, CompileError unknownMessage, const FormReader& form);
 // ForEachForm from the start of the main source, message 2 for an unknown form word.
 bool ForEachTopLevelForm(Compilation& c, const FormReader& form);
 

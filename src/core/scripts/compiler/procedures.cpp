@@ -12,11 +12,11 @@ bool ReadParameters(Compilation& c) {
   return ForEachUntilClose(c, [&] {
     if (lex.Is(",")) return true;
     if (!IsIdentifier(lex.token(), lex.braceToken())) {
-      c.Error(37);
+      c.Error(CompileError::InvalidArgumentInitialisation);
       return false;
     }
     if (c.NameInUse(lex.token())) {
-      c.Error(15, {lex.token()});
+      c.Error(CompileError::NameInUse, {lex.token()});
       return false;
     }
     params.push_back({lex.token(), 0});
@@ -36,7 +36,8 @@ bool CompileProcedure(Compilation& c, int procedureIndex) {
     lex.NextToken();
     const int classIndex = lex.atEnd() ? -1 : c.FindClass(lex.token());
     if (classIndex < 0) {
-      c.Error(!lex.atEnd() && c.FindInstance(lex.token()) >= 0 ? 61 : 18);
+      const bool instance = !lex.atEnd() && c.FindInstance(lex.token()) >= 0;
+      c.Error(instance ? CompileError::ClassExpectedGotInstance : CompileError::SuperclassNameExpected);
       return false;
     }
     c.procedures[size_t(procedureIndex)].classIndex = classIndex;

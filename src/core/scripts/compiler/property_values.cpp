@@ -21,8 +21,8 @@ bool SkipIndex(Lexer& lex) {
 bool CheckValue(Compilation& c) {
   Lexer& lex = *c.lexer;
   lex.NextToken();
-  if (lex.Is("\"")) return lex.SkipStringLiteral() || (c.Error(3), false);
-  if (lex.Is("'")) return lex.ReadSaidText() || (c.Error(3), false);
+  if (lex.Is("\"")) return lex.SkipStringLiteral() || (c.Error(CompileError::OutBracketExpected), false);
+  if (lex.Is("'")) return lex.ReadSaidText() || (c.Error(CompileError::OutBracketExpected), false);
   if (lex.Is("@")) {
     lex.NextToken();
     if (IsIdentifier(lex.token(), lex.braceToken()) && SkipIndex(lex)) return true;
@@ -31,7 +31,7 @@ bool CheckValue(Compilation& c) {
   } else if (c.FindNamedString(lex.token()) && SkipIndex(lex)) {
     return true;
   }
-  c.Error(lex.atEnd() ? 3 : 11);
+  c.Error(lex.atEnd() ? CompileError::OutBracketExpected : CompileError::IntegerExpected);
   return false;
 }
 
@@ -44,11 +44,11 @@ bool CheckPropertyPairs(Compilation& c) {
     lex.NextToken();
     if (lex.Is(")")) break;
     if (lex.atEnd()) {
-      c.Error(3);
+      c.Error(CompileError::OutBracketExpected);
       return false;
     }
     if (!IsIdentifier(lex.token(), lex.braceToken())) {
-      c.Error(20);
+      c.Error(CompileError::PropertyNameExpected);
       return false;
     }
     if (!CheckValue(c)) return false;
@@ -77,7 +77,7 @@ std::optional<PropertyValue> CompilePropertyValue(Compilation& c) {
     lex.NextToken();
     auto var = c.variables.Find(lex.token());
     if (lex.braceToken() || !var || var->kind != c.LocalKind() || c.variables.of(var->kind).empty()) {
-      c.Error(47);
+      c.Error(CompileError::LocalNameExpected);
       return std::nullopt;
     }
     auto n = ReadIndexSuffix(c);
@@ -91,7 +91,7 @@ std::optional<PropertyValue> CompilePropertyValue(Compilation& c) {
     if (!n) return std::nullopt;
     return PropertyValue{uint16_t(offset + *n), Kind::String};
   }
-  c.Error(11);
+  c.Error(CompileError::IntegerExpected);
   return std::nullopt;
 }
 

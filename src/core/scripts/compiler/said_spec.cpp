@@ -11,7 +11,7 @@ bool WriteWord(Compilation& c, std::string& word, Bytes& out) {
   if (word.empty()) return true;
   auto group = c.words.FindWordGroup(word);
   if (!group) {
-    c.Error(50, {word});
+    c.Error(CompileError::WordNotInVocabulary, {word});
     return false;
   }
   out.push_back(uint8_t(*group >> 8));
@@ -29,7 +29,7 @@ std::optional<int> CompileSaid(Compilation& c) {
   for (;;) {
     const char ch = lex.Peek();
     if (ch == '\0') {
-      c.Error(49);
+      c.Error(CompileError::InvalidSaid);
       return std::nullopt;
     }
     lex.Advance();
@@ -44,7 +44,7 @@ std::optional<int> CompileSaid(Compilation& c) {
   }
   if (!WriteWord(c, word, out)) return std::nullopt;
   if (out.empty()) {
-    c.Error(49);
+    c.Error(CompileError::InvalidSaid);
     return std::nullopt;
   }
   out.push_back(0xFF);

@@ -79,7 +79,7 @@ class Layout {
   bool ExportsBlock() {
     const int publicCount = PublicCount();
     if (m_c.hasPublicsForm && size_t(publicCount) > m_c.publics.size()) {
-      m_c.Error(75);
+      m_c.Error(CompileError::PublicsNotPrototyped);
       return false;
     }
     if (!m_c.hasPublicsForm && publicCount == 0) return true;
@@ -118,7 +118,7 @@ class Layout {
       for (const auto& name : kStandardSelectors) {
         auto selector = m_c.selectors.FindOrAddSelector(name);
         if (!selector) {
-          m_c.Error(56, {name});
+          m_c.Error(CompileError::SelectorNotAdded, {name});
           return false;
         }
         Put(*selector);

@@ -19,7 +19,7 @@ bool SkipForm(Lexer& lexer) {
   while (depth > 0) {
     lexer.NextToken();
     if (lexer.atEnd()) {
-      lexer.Error(3);
+      lexer.Error(CompileError::OutBracketExpected);
       return false;
     }
     const bool opened = afterOpen;
@@ -33,16 +33,16 @@ bool SkipForm(Lexer& lexer) {
       --depth;
     } else if (t == "\"") {
       if (!lexer.SkipStringLiteral()) {
-        lexer.Error(3);
+        lexer.Error(CompileError::OutBracketExpected);
         return false;
       }
     } else if (t == "'") {
       if (!lexer.ReadSaidText()) {
-        lexer.Error(3);
+        lexer.Error(CompileError::OutBracketExpected);
         return false;
       }
     } else if (depth >= 3 && (t == "method" || (opened && t != "script" && IsTopLevelFormWord(t)))) {
-      lexer.Error(3);
+      lexer.Error(CompileError::OutBracketExpected);
       return false;
     }
   }

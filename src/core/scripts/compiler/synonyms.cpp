@@ -8,16 +8,16 @@ namespace {
 std::optional<uint16_t> ReadSaidWord(Compilation& c) {
   Lexer& lex = *c.lexer;
   if (!lex.Is("'")) {
-    c.Error(66);
+    c.Error(CompileError::SingleQuoteExpected);
     return std::nullopt;
   }
   auto word = lex.ReadSaidText();
   if (!word) {
-    c.Error(66);
+    c.Error(CompileError::SingleQuoteExpected);
     return std::nullopt;
   }
   auto group = c.words.FindWordGroup(*word);
-  if (!group) c.Error(50, {*word});
+  if (!group) c.Error(CompileError::WordNotInVocabulary, {*word});
   return group;
 }
 
@@ -27,7 +27,7 @@ bool ReadPair(Compilation& c) {
   if (!word) return false;
   lex.NextToken();
   if (!lex.Is("=")) {
-    c.Error(28);
+    c.Error(CompileError::EqualExpected);
     return false;
   }
   lex.NextToken();
@@ -51,7 +51,7 @@ bool CompileSynonyms(Compilation& c) {
   for (;;) {
     lex.NextToken();
     if (lex.atEnd()) {
-      c.Error(3);
+      c.Error(CompileError::OutBracketExpected);
       return false;
     }
     if (lex.Is("(")) {

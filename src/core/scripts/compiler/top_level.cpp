@@ -2,13 +2,13 @@
 
 namespace kestrane {
 
-bool ForEachForm(Compilation& c, int unknownMessage, const FormReader& form) {
+bool ForEachForm(Compilation& c, CompileError unknownMessage, const FormReader& form) {
   Lexer& lex = *c.lexer;
   for (;;) {
     lex.NextToken();
     if (lex.atEnd()) return !c.failed();
     if (!lex.Is("(")) {
-      c.Error(1);
+      c.Error(CompileError::InBracketExpected);
       return false;
     }
     lex.NextToken();
@@ -24,7 +24,7 @@ bool ForEachForm(Compilation& c, int unknownMessage, const FormReader& form) {
 bool ForEachTopLevelForm(Compilation& c, const FormReader& form) {
   c.lexer = &c.source;
   c.source.Restart();
-  return ForEachForm(c, 2, form);
+  return ForEachForm(c, CompileError::SegmentNameExpected, form);
 }
 
 bool ForEachUntilClose(Compilation& c, const std::function<bool()>& item) {
@@ -32,7 +32,7 @@ bool ForEachUntilClose(Compilation& c, const std::function<bool()>& item) {
     c.lexer->NextToken();
     if (c.lexer->Is(")")) return true;
     if (c.lexer->atEnd()) {
-      c.Error(3);
+      c.Error(CompileError::OutBracketExpected);
       return false;
     }
     if (!item()) return false;
@@ -42,7 +42,7 @@ bool ForEachUntilClose(Compilation& c, const std::function<bool()>& item) {
 bool ExpectClose(Compilation& c) {
   c.lexer->NextToken();
   if (!c.lexer->Is(")")) {
-    c.Error(3);
+    c.Error(CompileError::OutBracketExpected);
     return false;
   }
   return true;
@@ -57,7 +57,7 @@ std::optional<int> ReadBracketSuffix(Compilation& c, const std::function<bool(st
   if (!accept(n)) return std::nullopt;
   lex.NextToken();
   if (!lex.Is("]")) {
-    c.Error(41);
+    c.Error(CompileError::ArrayEndExpected);
     return std::nullopt;
   }
   return n;
@@ -65,7 +65,7 @@ std::optional<int> ReadBracketSuffix(Compilation& c, const std::function<bool(st
 
 std::optional<int> ReadIndexSuffix(Compilation& c) {
   return ReadBracketSuffix(c, [&](std::optional<int> n) {
-    if (!n) c.Error(11);
+    if (!n) c.Error(CompileError::IntegerExpected);
     return n.has_value();
   });
 }
