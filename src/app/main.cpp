@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
   kestrane::TWndMain window(args.size() > 1 ? args[1] : QString());
   window.show();
+  window.ShowWelcomePages();
   return app.exec();
 }

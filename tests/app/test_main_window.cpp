@@ -324,7 +324,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(dos->workingDirectory, QString("/g"));
     const auto free = PlanLaunch("/g", "SCIV.EXE", "auto", onlyScummvm);
     QCOMPARE(free->program, QString("/usr/bin/scummvm"));
-    QCOMPARE(free->arguments, QStringList({"--path=/g", "--auto-detect"}));
+    QVERIFY(free->needsScummvmTarget);  // started by the target scummvm gives the folder
     QVERIFY(!PlanLaunch("/g", "SCIV.EXE", "auto", none));
     QVERIFY(!PlanLaunch("/g", "SCIV.EXE", "dosbox", onlyScummvm));
     const auto custom = PlanLaunch("/g", "sierra.com", "/opt/run", none);

@@ -100,6 +100,9 @@ class TWndMain : public QMainWindow {
 
   // ---- other commands
   void OpenGame1Click();
+  void NewGame1Click();
+  // The welcome pages, while the ShowWelcome setting is on (at start).
+  void ShowWelcomePages();
   void Settings1Click(int page = 0);
   void Tonebench1Click();
   void About1Click();

@@ -32,7 +32,7 @@ QAction* TWndMain::makeAction(const char* objectName, const QString& text, void 
 }
 
 void TWndMain::buildActions() {
-  NewGame1 = makeAction("NewGame1", "&New Game", nullptr);
+  NewGame1 = makeAction("NewGame1", "&New Game", &TWndMain::NewGame1Click);
   OpenGame1 = makeAction("OpenGame1", "&Open Game", &TWndMain::OpenGame1Click);
   OpenGame1->setShortcut(Qt::Key_F4);
   CloseGame1 = makeAction("CloseGame1", "&Close Game", nullptr);
@@ -132,8 +132,6 @@ void TWndMain::buildActions() {
   GoToTheTutorial1 = help("GoToTheTutorial1", "Go To The &Tutorial", HelpView::Tutorial);
   About1 = makeAction("About1", "&About", &TWndMain::About1Click);
   About1->setShortcut(Qt::Key_F2);
-  // New games are not part of this build yet.
-  NewGame1->setEnabled(false);
 }
 
 void TWndMain::buildMenus() {

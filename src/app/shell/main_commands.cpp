@@ -18,7 +18,10 @@ namespace kestrane {
 void TWndMain::RunGame(const QString& folder) {
   IniFile ini(LaunchSettingsFile(folder).toStdString());
   QString executable = QString::fromStdString(ini.value("Game", "Executable"));
-  if (!ini.exists() || executable.isEmpty()) {
+  // A game without a DOS executable of its own runs in scummvm at once, when that is the way.
+  std::optional<LaunchPlan> plan;
+  if (executable.isEmpty()) plan = PlanWithoutExecutable(folder, m_config.GameLauncher, FindInstalledProgram);
+  if (!plan && (!ini.exists() || executable.isEmpty())) {
     m_host.report(MessageKind::Message, "Please select the game's executable (ie. SCIV.EXE)");
     const QStringList chosen = m_prompts->chooseOpenFiles(this, "Run Game", QDir(folder).filePath("SCIV.EXE"),
                                                           "Programs (*.exe, *.com, *.bat)|*.exe;*.com;*.bat", false);
@@ -27,9 +30,10 @@ void TWndMain::RunGame(const QString& folder) {
     ini.setValue("Game", "Executable", executable.toStdString());
     if (!ini.save(m_host)) return;
   }
-  const QString path = QDir(folder).filePath(executable);
-  const std::optional<LaunchPlan> plan = PlanLaunch(folder, executable, m_config.GameLauncher, FindInstalledProgram);
-  if (!plan || !QProcess::startDetached(plan->program, plan->arguments, plan->workingDirectory))
+  if (!plan) plan = PlanLaunch(folder, executable, m_config.GameLauncher, FindInstalledProgram);
+  const QString path = executable.isEmpty() && plan ? plan->program : QDir(folder).filePath(executable);
+  if (!plan || !CompleteLaunch(*plan) ||
+      !QProcess::startDetached(plan->program, plan->arguments, plan->workingDirectory))
     m_host.report(MessageKind::Error, ("Error executing game executable: \"" + path + "\"!").toStdString());
 }
 

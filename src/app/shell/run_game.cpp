@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/shell/scummvm_launch.h"
 #include "core/archive/game.h"
 
 namespace kestrane {
@@ -33,7 +34,7 @@ std::optional<LaunchPlan> ThroughDosbox(const QString& folder, const QString& pa
 std::optional<LaunchPlan> ThroughScummvm(const QString& folder, const ProgramFinder& find) {
   const QString scummvm = find("scummvm");
   if (scummvm.isEmpty()) return std::nullopt;
-  return LaunchPlan{scummvm, {"--path=" + folder, "--auto-detect"}, folder};
+  return LaunchPlan{scummvm, {}, folder, true};
 }
 
 }  // namespace
@@ -50,6 +51,22 @@ std::optional<LaunchPlan> PlanLaunch(const QString& folder, const QString& execu
   }
   if (QFileInfo(path).isExecutable()) return LaunchPlan{path, {}, folder};
   return ThroughScummvm(folder, find);
+}
+
+bool CompleteLaunch(LaunchPlan& plan) {
+  if (!plan.needsScummvmTarget) return true;
+  const QString config = ScummvmConfigFile();
+  const QString target = ScummvmTargetFor(plan.program, config, plan.workingDirectory);
+  if (target.isEmpty()) return false;
+  plan.arguments = ScummvmStartArguments(config, target);
+  plan.needsScummvmTarget = false;
+  return true;
+}
+
+std::optional<LaunchPlan> PlanWithoutExecutable(const QString& folder, const QString& launcher,
+                                                const ProgramFinder& find) {
+  if (launcher.isEmpty() || launcher == "auto" || launcher == "scummvm") return ThroughScummvm(folder, find);
+  return std::nullopt;
 }
 
 }  // namespace kestrane

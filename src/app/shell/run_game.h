@@ -16,6 +16,9 @@ struct LaunchPlan {
   QString program;
   QStringList arguments;
   QString workingDirectory;
+  // scummvm: the arguments still lack the target, which scummvm gives the folder when it is
+  // added to Kestrane's scummvm configuration (ScummvmTargetFor).
+  bool needsScummvmTarget = false;
 };
 
 // Finds an installed program by name; empty when it is not installed.
@@ -30,5 +33,15 @@ QString FindInstalledProgram(const QString& name);
 // no way to start it exists.
 std::optional<LaunchPlan> PlanLaunch(const QString& folder, const QString& executable, const QString& launcher,
                                      const ProgramFinder& find);
+
+// Fills in what a plan lacks before it starts (scummvm's target for the folder, which may add
+// the folder to Kestrane's scummvm configuration); false when that fails.
+bool CompleteLaunch(LaunchPlan& plan);
+
+// The plan for a folder whose launch settings name no executable: scummvm on the folder when
+// the launcher is "auto" or "scummvm" and scummvm is installed; otherwise nothing (the
+// executable must be asked for).
+std::optional<LaunchPlan> PlanWithoutExecutable(const QString& folder, const QString& launcher,
+                                                const ProgramFinder& find);
 
 }  // namespace kestrane
