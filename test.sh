@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the full build (core, CLI, app), then
-# one clang tree with AddressSanitizer and UndefinedBehaviorSanitizer that holds the core tests
-# and the fuzz targets (the tests run in full, each fuzz target briefly as a smoke test).
-# KESTRANE_APP_CHECKS=1 adds the application's window tests under both sanitizers and the smoke
-# tour of the sanitized application under an X server (not yet part of CI).
+# Installs what is missing, builds, and runs every test: the full build (core, CLI, app) and its
+# tests, then one clang tree with AddressSanitizer and UndefinedBehaviorSanitizer that holds the
+# core and application tests, the fuzz targets (each run briefly as a smoke test) and the
+# application for the smoke tour, which plays a user through the real windows under an X server.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,22 +16,15 @@ cmake --build build -j "$jobs"
 echo "== tests"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== core tests under ASan and UBSan, and the fuzz targets"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_FUZZ=ON -DKESTRANE_CORE_ONLY=ON \
-  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+echo "== core and application tests under ASan and UBSan, and the fuzz targets"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_FUZZ=ON -DKESTRANE_CORE_ONLY=OFF \
+  -DKESTRANE_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
-
-if [ "${KESTRANE_APP_CHECKS:-0}" = 1 ]; then
-  echo "== the application's tests under ASan and UBSan, and the smoke tour"
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_SANITIZE=ON -DKESTRANE_BENCH=OFF \
-    -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-  cmake --build build-asan -j "$jobs" --target app_tests kestrane make_tour_game
-  # Leaks are looked for in our code; the system libraries the window tests load keep theirs.
-  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -L app
-  tests/smoke/tour.sh build-asan/bin/kestrane build-asan/bin/make_tour_game
-fi
+# Leaks are looked for in our code; the system libraries the window tests load keep theirs.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L "core|app"
+echo "== the smoke tour of the sanitized application"
+tests/smoke/tour.sh build-fuzz/bin/kestrane build-fuzz/bin/make_tour_game
 # Each target replays its kept corpus in full (a regression run), then fuzzes for a few seconds
 # from it; new inputs go to a scratch folder, so the kept corpus stays as committed.
 for target in build-fuzz/bin/fuzz_*; do

@@ -1,5 +1,7 @@
 // The main window: opening and closing games, the explorer's life tied to the game's, the
 // editor registry's close protocol, recent games, the command-line argument, Run Game.
+#include <memory>
+
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,21 +37,21 @@ class FakeEditor : public EditorWindow {
   std::optional<Bytes> m_data;
   bool saveWorks = true;
   int saves = 0;
-  int* releases = nullptr;
+  std::shared_ptr<int> releases;  // shared: the window may close after the kind is gone
 };
 
 struct FakeEditorKind {
   FakeEditorKind() {
     RegisterEditorFactory(RtText, [this](const EditorContext& context) {
       auto* editor = new FakeEditor(context);
-      editor->releases = &releases;
+      editor->releases = releases;
       last = editor;
       return editor;
     });
   }
   ~FakeEditorKind() { RegisterEditorFactory(RtText, {}); }
   FakeEditor* last = nullptr;
-  int releases = 0;
+  std::shared_ptr<int> releases = std::make_shared<int>(0);
 };
 
 }  // namespace
@@ -111,7 +113,7 @@ class MainWindowTest : public QObject {
     f.main->explorer()->record()->subWindow->close();
     QCOMPARE(f.main->windowCount(), 0);
     QVERIFY(!f.main->explorer());
-    QCOMPARE(kind.releases, 1);
+    QCOMPARE(*kind.releases, 1);
     QCOMPARE(f.main->windowTitle(), QString("Kestrane 3.+"));
     QCOMPARE(f.main->host().statusText(), QString("Game Closed."));
     QCOMPARE(f.main->game().catalogue().totalCount(), 0);

@@ -8,7 +8,7 @@
 # Runs itself under xvfb-run when no display is set. Each file in steps/ is one part of the
 # tour, run in name order on every game; an editor adds its own file there. A step file uses:
 #   press KEY...      keys as xdotool names them, one after another
-#   click X Y         a click at a point of the main window (placed at 0,0, 1200 x 760)
+#   click X Y         a click at a point of the main window (1200 x 760)
 #   shown TITLE       waits until a window whose title holds TITLE is shown
 #   open_window TITLE KEY... presses the keys until such a window comes up (three tries)
 #   gone TITLE        waits until no such window is shown
@@ -23,7 +23,15 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+wm=""
+trap 'rm -rf "$work"; [ -z "$wm" ] || kill "$wm" 2>/dev/null' EXIT
+# A window manager gives the keyboard to each new window and back to the main window when a
+# dialog closes, as on a desktop; without one keys go astray after a menu.
+if command -v openbox >/dev/null; then
+  openbox --config-file /dev/null >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+fi
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share" XDG_CACHE_HOME="$work/cache"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
@@ -31,6 +39,9 @@ log=""
 pid=""
 fail() {
   echo "smoke tour: $*" >&2
+  # What the screen showed, for whoever looks into it.
+  import -window root "${TMPDIR:-/tmp}/kestrane-tour-failure.png" 2>/dev/null &&
+    echo "smoke tour: the screen is in ${TMPDIR:-/tmp}/kestrane-tour-failure.png" >&2
   [ -n "$log" ] && tail -40 "$log" >&2
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   exit 1
@@ -43,9 +54,17 @@ press() {
   done
   expect_alive
 }
+# Without a window manager a new window does not take the keyboard by itself: once it is shown,
+# the tour gives it the focus, as a desktop would.
 appears() {  # TITLE TENTHS
+  local id
   for _ in $(seq 1 "$2"); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) || true
+    if [ -n "$id" ]; then
+      sleep 0.2
+      xdotool windowfocus --sync "$id" 2>/dev/null || true
+      return 0
+    fi
     expect_alive
     sleep 0.1
   done
@@ -61,7 +80,7 @@ open_window() {
     press Escape
     focus_main
     press "$@"
-    appears "$title" 30 && return 0
+    appears "$title" 80 && return 0
   done
   fail "no window \"$title\" came up in step $step"
 }
@@ -76,7 +95,7 @@ gone() {
   fail "the window \"$1\" stayed in step $step"
 }
 click() {
-  xdotool mousemove "$1" "$2" click 1
+  xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep 0.3
   expect_alive
 }
@@ -87,7 +106,7 @@ tour() {  # GAME_FOLDER NAME
   pid=$!
   window=""
   for _ in $(seq 1 200); do
-    window=$(xdotool search --name "Kestrane 3" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    window=$(xdotool search --onlyvisible --name "Kestrane 3" 2>/dev/null | head -1) && [ -n "$window" ] && break
     expect_alive
     sleep 0.1
   done
