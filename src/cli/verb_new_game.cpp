@@ -1,6 +1,7 @@
 // kestrane-cli new-game DIR [--empty] [--name NAME]: a copy of the template game, or an empty
-// game, in DIR. Questions are answered Yes (a missing folder is made, an existing game in DIR
-// is overwritten). The name goes into the new game's game.ini.
+// game, in DIR. A missing folder is made; a folder that already holds a game is refused, since
+// nobody is there to confirm that it may be overwritten. The name goes into game.ini.
+#include <filesystem>
 #include <iostream>
 
 #include "cli/cli_common.h"
@@ -16,6 +17,8 @@ int VerbNewGame(ArgList& args, CliHost& host) {
   const auto pos = args.positional();
   if (!args.error().empty() || pos.size() != 1)
     return UsageError(host, args.error().empty() ? "expected DIR" : args.error(), kUsage);
+  if (std::filesystem::exists(std::filesystem::path(pos[0]) / "resource.map"))
+    return Fail(host, pos[0] + " already holds a game (resource.map); new-game does not overwrite it");
   const auto folder = CreateNewGame({pos[0], ProgramFolder(), empty, name.value_or("")}, host);
   if (!folder) return 1;
   std::cout << "Created " << *folder << '\n';

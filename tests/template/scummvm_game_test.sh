@@ -27,12 +27,25 @@ export XDG_RUNTIME_DIR=$work/xdg
 target=$(grep -o '^\[sci-fanmade[^]]*\]' "$work/scummvm.ini" | tr -d '[]')
 [ -n "$target" ] || { echo "FAIL: scummvm did not recognise the game"; cat "$work/add.log"; exit 1; }
 
-# One X session: start, wait for the room, look, press Right, look again, quit.
+# Pixels that differ between two images by more than the palettes' rounding (the same count
+# is taken inside the X session below).
+differ() { compare -metric AE -fuzz 12% "$1" "$2" null: 2>&1 || true; }
+
+# One X session: start, wait until the room's picture is on the screen (the picture fills the
+# screen below the 10-row status line; the ego and the status text cover a few hundred of its
+# 60800 pixels), press Right, look again, quit.
 xvfb-run -a -s '-screen 0 640x480x24' bash -c '
-  timeout -k 5 30 "$0" -c "$1/scummvm.ini" -e null --gfx-mode=surfacesdl --scale-factor=1 "$2" >"$1/run.log" 2>&1 &
-  sleep 6
-  wid=$(xdotool search --onlyvisible --name "SCI" | tail -1)
-  import -window "$wid" "$1/room.png"
+  timeout -k 5 40 "$0" -c "$1/scummvm.ini" -e null --gfx-mode=surfacesdl --scale-factor=1 "$2" >"$1/run.log" 2>&1 &
+  for try in $(seq 1 20); do
+    sleep 1
+    wid=$(xdotool search --onlyvisible --name "SCI" | tail -1)
+    [ -n "$wid" ] || continue
+    import -window "$wid" "$1/room.png" 2>/dev/null || continue
+    convert "$1/room.png" -crop 320x190+0+10 +repage "$1/room-pic.png"
+    drawn=$(compare -metric AE -fuzz 12% "$1/room-pic.png" "$1/pic.png" null: 2>&1 || true)
+    [ "$drawn" -lt 1500 ] && break
+  done
+  echo "picture pixels that differ from render-pic: ${drawn:-none}" >"$1/drawn.txt"
   xdotool key --window "$wid" Right
   sleep 0.7
   xdotool key --window "$wid" space
@@ -41,20 +54,12 @@ xvfb-run -a -s '-screen 0 640x480x24' bash -c '
   xdotool key --window "$wid" Escape
   wait' "$scummvm" "$work" "$target" || true
 
-for shot in room walked; do
-  [ -s "$work/$shot.png" ] || { echo "FAIL: no screenshot of the game window ($shot)"; cat "$work/run.log"; exit 1; }
-done
-
-# Pixels that differ between two images by more than the palettes' rounding.
-differ() { compare -metric AE -fuzz 12% "$1" "$2" null: 2>&1 || true; }
-
-# The picture fills the screen below the 10-row status line; the ego and the status text cover
-# a few hundred of its 60800 pixels.
-convert "$work/room.png" -crop 320x190+0+10 +repage "$work/room-pic.png"
-drawn=$(differ "$work/room-pic.png" "$work/pic.png")
-echo "picture pixels that differ from render-pic: $drawn"
+cat "$work/drawn.txt" 2>/dev/null
+grep -q "render-pic: [0-9]" "$work/drawn.txt" 2>/dev/null || { echo "FAIL: no screenshot of the game window"; tail -5 "$work/run.log"; exit 1; }
+drawn=$(grep -o "[0-9]*$" "$work/drawn.txt")
 [ "$drawn" -lt 1500 ] || { echo "FAIL: the room's picture is not the one kestrane-cli renders"; exit 1; }
 
+[ -s "$work/walked.png" ] || { echo "FAIL: no screenshot after the arrow key"; exit 1; }
 moved=$(differ "$work/room.png" "$work/walked.png")
 echo "pixels changed by walking: $moved"
 [ "$moved" -gt 20 ] || { echo "FAIL: the ego did not move on the arrow key"; exit 1; }

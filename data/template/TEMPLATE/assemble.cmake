@@ -1,7 +1,8 @@
 # cmake -DCLI=kestrane-cli -DPARTS=dir -DDATA=data -DWORK=dir -P assemble.cmake
 # Builds the template game in WORK: an empty game, the resource parts added (each file's name
-# gives its type and number), the scripts compiled in dependency order; then puts the game into
-# DATA/template and the object files into DATA/lib. vocab.900 is present only while compiling:
+# gives its type and number), the scripts compiled in dependency order; then puts the game and
+# the class system's object files into DATA/template, so that a new game compiles its scripts
+# against the class system it was copied with. vocab.900 is present only while compiling:
 # the compiler needs the parser words, and the interpreter refuses that vocabulary in an SCI0
 # game that has no parser.
 set(scripts obj view game dialog main)
@@ -29,8 +30,6 @@ file(REMOVE ${WORK}/vocab.900)
 foreach(file resource.map resource.001)
   file(COPY_FILE ${WORK}/${file} ${DATA}/template/${file} ONLY_IF_DIFFERENT)
 endforeach()
-file(MAKE_DIRECTORY ${DATA}/lib)
-list(REMOVE_ITEM scripts main)
 foreach(script ${scripts})
-  file(COPY_FILE ${WORK}/src/${script}.sco ${DATA}/lib/${script}.sco ONLY_IF_DIFFERENT)
+  file(COPY_FILE ${WORK}/src/${script}.sco ${DATA}/template/src/${script}.sco ONLY_IF_DIFFERENT)
 endforeach()
