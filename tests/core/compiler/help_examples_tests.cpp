@@ -57,6 +57,11 @@ CompileResult CompileExample(const fs::path& folder, const test::Example& exampl
   return CompileScriptFile(request);
 }
 
+std::string Lower(std::string text) {
+  for (char& ch : text) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
 std::string Lines(const std::vector<CompileMessageLine>& lines) {
   std::string text;
   for (const auto& line : lines) text += line.text + "\n";
@@ -97,13 +102,26 @@ TEST(HelpExamples, EveryNumberedCompilerMessageHasItsEntry) {
   }
 }
 
+TEST(HelpExamples, EveryClassOfTheTemplateGameHasItsPage) {
+  const std::regex declaration("\\(class\\s+(?:public\\s+)?([A-Za-z_][A-Za-z0-9_]*)");
+  int classes = 0;
+  for (const auto& source : fs::directory_iterator(fs::path(KESTRANE_SOURCE_DATA) / "template" / "src")) {
+    if (source.path().extension() != ".sc") continue;
+    const std::string text = test::ReadTextFile(source.path());
+    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it, ++classes) {
+      const std::string name = (*it)[1];
+      const std::string html = test::ReadTextFile(test::HelpFolder() / "scc" / ("class_" + Lower(name) + ".html"));
+      EXPECT_NE(html.find("<h1>" + name + "</h1>"), std::string::npos) << "no page for class " << name;
+    }
+  }
+  EXPECT_GT(classes, 0);
+}
+
 TEST(HelpExamples, EveryKernelFunctionHasItsPage) {
   const auto kernels = KernelIndex();
   EXPECT_EQ(kernels.size(), 114u);
   for (const auto& [name, page] : kernels) {
-    std::string lower = name;
-    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(page, "kernel_" + lower + ".html");
+    EXPECT_EQ(page, "kernel_" + Lower(name) + ".html");
     const std::string html = test::ReadTextFile(test::HelpFolder() / "scc" / page);
     EXPECT_NE(html.find("<h1>" + name + "</h1>"), std::string::npos) << page << " does not describe " << name;
   }
