@@ -34,7 +34,7 @@ out_abs=$(realpath "$out")
 
 XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config/share" xvfb-run -a -s "-screen 0 1200x760x24" \
   bash -c '"$1" "$2" & pid=$!; sleep 4
-    if [ -n "$4" ]; then xdotool search --sync --onlyvisible --name Kestrane windowactivate --sync key "$4"; sleep 3; fi
+    if [ -n "$4" ]; then xdotool search --sync --onlyvisible --name Kestrane windowfocus --sync key "$4"; sleep 3; fi
     import -window root "$3"; kill $pid' _ \
   "$build/bin/kestrane" "$game" "$out_abs" "$key"
 echo "wrote $out"
