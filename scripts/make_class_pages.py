@@ -13,17 +13,9 @@ import pathlib
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+from help_page import ROOT, scc_page
+
 TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\])*"|\{[^}]*\}|\'[^\']*\'|[()]|[^\s()]+', re.S)
-HEAD = """<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>{title}</title>
-<meta name="keywords" content="{keywords}">
-<link rel="stylesheet" href="../style.css"></head>
-<body>
-"""
-FOOT = """<p class="nav"><a href="classsys.html">The class system</a> &middot; <a href="language.html">The script language</a> &middot; <a href="../main.html">Contents</a></p>
-</body></html>
-"""
 
 
 def tokens(text):
@@ -128,7 +120,7 @@ def class_page(classes, k, summary):
     body += ("<table>\n<tr><th>Method</th><th>Defined by</th></tr>\n" + mrows + "</table>\n") if mrows else "<p>None.</p>\n"
     if subs:
         body += "<h2>Subclasses</h2>\n<p>" + ", ".join(link(s) for s in subs) + "</p>\n"
-    return HEAD.format(title=f"{k.name} - class", keywords=f"{k.name}, class") + body + FOOT
+    return scc_page(f"{k.name} - class", f"{k.name}, class", body, "classsys.html", "The class system")
 
 
 def tree(classes, name, depth):
@@ -141,8 +133,8 @@ def tree(classes, name, depth):
 
 def index_page(classes, summaries):
     roots = sorted(c.name for c in classes.values() if not c.sup or c.sup not in classes)
-    return (HEAD.format(title="The class system", keywords="class system, classes, template game, Obj")
-            + "<h1>The class system</h1>\n"
+    return scc_page("The class system", "class system, classes, template game, Obj",
+                    "<h1>The class system</h1>\n"
             + "<p>The template game comes with a class system written in the script language: the "
               "objects every game needs (rooms, actors, the player, the game itself, windows and "
               "dialogs) as classes your scripts use, subclass and make instances of. Its sources are "
@@ -152,7 +144,8 @@ def index_page(classes, summaries):
             + "<ul>\n" + "".join(tree(classes, r, 0) for r in roots) + "</ul>\n"
             + "<h2>All classes</h2>\n<table>\n"
             + "".join(f"<tr><td>{link(n)}</td><td>{html.escape(summaries[n])}</td></tr>\n" for n in sorted(classes))
-            + "</table>\n" + FOOT)
+            + "</table>\n",
+                    "classsys.html", "The class system")
 
 
 def main():

@@ -9,16 +9,7 @@ import html
 import pathlib
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-HEAD = """<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>{title}</title>
-<meta name="keywords" content="{keywords}">
-<link rel="stylesheet" href="../style.css"></head>
-<body>
-"""
-FOOT = """<p class="nav"><a href="kernels.html">Kernel functions</a> &middot; <a href="language.html">The script language</a> &middot; <a href="../main.html">Contents</a></p>
-</body></html>
-"""
+from help_page import ROOT, scc_page
 
 
 def read_table():
@@ -45,16 +36,16 @@ def call_form(name, params):
 
 def kernel_page(name, returns, params, text):
     e = html.escape
-    return (HEAD.format(title=f"{name} - kernel function", keywords=f"{name}, kernel function")
-            + f"<h1>{e(name)}</h1>\n"
+    return scc_page(f"{name} - kernel function", f"{name}, kernel function",
+                    f"<h1>{e(name)}</h1>\n"
             + f"<p class=\"signature\">{e(returns)} <b>{e(name)}</b>({e(params)})</p>\n"
             + f"<pre class=\"syntax\">{e(call_form(name, params))}</pre>\n"
             + f"<p>{e(text)}</p>\n"
             + "<p>A kernel function is called like a procedure: its name followed by its arguments "
               "in one pair of parentheses (a single argument needs none). The value it returns is "
               "the call's value, so the call can stand wherever a value is expected. Arguments in "
-              "brackets may be left out. See <a href=\"language.html#calls\">calls</a>.</p>\n"
-            + FOOT)
+              "brackets may be left out. See <a href=\"language.html#calls\">calls</a>.</p>\n",
+                    "kernels.html", "Kernel functions")
 
 
 def index_page(rows):
@@ -62,15 +53,16 @@ def index_page(rows):
     items = "\n".join(
         f"<tr><td>{e(r)}</td><td><a href=\"kernel_{n.lower()}.html\">{e(n)}</a></td><td>{e(p)}</td></tr>"
         for n, r, p, _ in rows)
-    return (HEAD.format(title="Kernel functions", keywords="kernel functions, callk, vocab.999")
-            + "<h1>Kernel functions</h1>\n"
+    return scc_page("Kernel functions", "kernel functions, callk, vocab.999",
+                    "<h1>Kernel functions</h1>\n"
             + "<p>The kernel is the part of the interpreter that scripts call for everything they cannot "
               "do themselves: drawing, sound, lists, files, the parser. A game names its kernel functions "
               "in vocab.999; the compiler reads that list at the start of every compile, and a call of a "
               "name found there becomes a kernel call. The script editor's kernel reference pane lists the "
               "same functions; its menu opens these pages.</p>\n"
             + "<table>\n<tr><th>Returns</th><th>Function</th><th>Parameters</th></tr>\n"
-            + items + "\n</table>\n" + FOOT)
+            + items + "\n</table>\n",
+                    "kernels.html", "Kernel functions")
 
 
 def main():
