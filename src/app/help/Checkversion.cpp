@@ -132,7 +132,6 @@ void TDlgCheckVersion::answered() {
 
 void TDlgCheckVersion::fail() {
   lblStatus->setText(kFailed);
-  emit checkEnded();
 }
 
 void TDlgCheckVersion::finish() {
@@ -147,7 +146,6 @@ void TDlgCheckVersion::finish() {
     lblStatus->setStyleSheet("font-weight: bold;");
     lblDetail->setText(QString("You are using ") + kVersionLabel + ".\nThe latest version is " + answer.latest + ".");
   }
-  emit checkEnded();
 }
 
 void TDlgCheckVersion::turnBanner() {

@@ -32,10 +32,6 @@ class TDlgCheckVersion : public QDialog {
   QLabel* imBanner;
   QPushButton* btnOK;
 
- signals:
-  // The check has ended, with an answer or an error.
-  void checkEnded();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
