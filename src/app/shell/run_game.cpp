@@ -16,7 +16,11 @@ QString LaunchSettingsFile(const QString& folder) {
   return QDir(folder).filePath("kestrane.ini");
 }
 
-QString FindInstalledProgram(const QString& name) { return QStandardPaths::findExecutable(name); }
+// Debian installs games, scummvm among them, in /usr/games, which is not on every PATH (root's).
+QString FindInstalledProgram(const QString& name) {
+  const QString found = QStandardPaths::findExecutable(name);
+  return found.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/games"}) : found;
+}
 
 namespace {
 

@@ -23,7 +23,7 @@ struct LaunchPlan {
 
 // Finds an installed program by name; empty when it is not installed.
 using ProgramFinder = std::function<QString(const QString& name)>;
-// The default finder: the PATH.
+// The default finder: the PATH, then /usr/games.
 QString FindInstalledProgram(const QString& name);
 
 // The plan for `executable` (a file name in `folder`) under the launcher setting: "auto" runs
