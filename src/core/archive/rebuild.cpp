@@ -73,8 +73,9 @@ struct NewFiles {
   Bytes map;
 };
 
-// Copies one volume entry: identifier word, stored length L and the L bytes after it. A stored
-// length that runs past the end of the volume is copied as stated, the missing bytes as zeros.
+// Copies one volume entry: identifier word, stored length L and the L bytes after it. An entry
+// whose stored length runs past the end of its volume stops the rebuild: copying it would hide
+// the damage behind zeros and delete the volume that shows it.
 bool CopyEntry(const Game& game, VolumeFile& volume, const MapRecord& record, NewFiles& out) {
   uint8_t head[4];
   if (!volume.readAt(record.location.offset, head, sizeof head)) {
@@ -91,11 +92,18 @@ bool CopyEntry(const Game& game, VolumeFile& volume, const MapRecord& record, Ne
   }
   const uint64_t start = uint64_t(record.location.offset) + 4;
   const uint64_t available = std::min<uint64_t>(stored, volume.size() > start ? volume.size() - start : 0);
-  const auto bytes = volume.view(start, size_t(available));
+  if (available < stored) {
+    game.host().report(MessageKind::Error,
+                       "Resource " + ResourceName(IdentifierType(record.id), IdentifierNumber(record.id)) + " in " +
+                           VolumeFileName(0, record.location.volume) + " is shorter than its header says (" +
+                           std::to_string(stored - available) + " of " + std::to_string(stored) +
+                           " bytes are missing)! Remove or replace it, then rebuild again. Nothing was changed.");
+    return false;
+  }
+  const auto bytes = volume.view(start, size_t(stored));
   if (!bytes) return false;
   out.volume.insert(out.volume.end(), head, head + 4);
   out.volume.insert(out.volume.end(), bytes->begin(), bytes->end());
-  out.volume.resize(out.volume.size() + (stored - available), 0);
   PutLe16(out.map, Le16(head));
   PutLe32(out.map, PackLocation(kNewVolume, uint32_t(offset)));
   return true;

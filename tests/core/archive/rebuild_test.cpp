@@ -123,29 +123,30 @@ TEST_F(RebuildTest, RemovedResourceDoesNotReachTheNewVolume) {
   EXPECT_EQ(test::ReadContents(dir.path()).count(test::Key(RtSound, 9)), 0u);
 }
 
-TEST_F(RebuildTest, DamagedStoredLengthIsCopiedAsStated) {
+// An entry that claims more bytes than its volume holds stops the rebuild before anything is
+// replaced: the game's files stay as they were, and the user is told which resource is short.
+TEST_F(RebuildTest, AStoredLengthPastTheVolumesEndStopsTheRebuild) {
   test::GameBuilder b = test::TwoVolumeGame();
   b.add(RtSound, 7, Payload(7, 10), 0, 1);  // the last entry of resource.001
   Open(b);
   const auto sound = *game.catalogue().FindEntry(RtSound, 7, -1, -1);
   Bytes v1 = FileBytes(dir / "resource.001");
   SetLe16(&v1[sound.offset + 2], 4 + 10 + 20);  // claims 20 more bytes than the volume holds
-  std::filesystem::resize_file(dir / "resource.001", 0);
   {
-    std::ofstream(dir / "resource.001", std::ios::binary).write(reinterpret_cast<const char*>(v1.data()), std::streamsize(v1.size()));
+    std::ofstream(dir / "resource.001", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(v1.data()), std::streamsize(v1.size()));
   }
+  const auto before = FolderNames(dir.path());
+  const Bytes map = FileBytes(dir / "resource.map");
 
-  ASSERT_TRUE(RebuildResources(game));
+  EXPECT_FALSE(RebuildResources(game));
 
-  const Bytes volume = FileBytes(dir / "resource.001");
-  const auto records = MapRecords(FileBytes(dir / "resource.map"));
-  const auto it = std::find_if(records.begin(), records.end(), [](auto& r) { return r.first == PackIdentifier(RtSound, 7); });
-  ASSERT_NE(it, records.end());
-  const uint32_t at = it->second & 0x3FFFFFF;
-  EXPECT_EQ(Le16(&volume[at + 2]), 34);
-  ASSERT_EQ(volume.size(), at + 4 + 34u);  // the last entry, as long as its header says
-  EXPECT_EQ(Bytes(volume.begin() + at + 8, volume.begin() + at + 18), Payload(7, 10));
-  EXPECT_EQ(Bytes(volume.end() - 20, volume.end()), Bytes(20, 0));
+  EXPECT_EQ(host.texts(), std::vector<std::string>{
+                              "Resource Sound.007 in resource.001 is shorter than its header says (20 of 34 bytes are "
+                              "missing)! Remove or replace it, then rebuild again. Nothing was changed."});
+  EXPECT_EQ(FolderNames(dir.path()), before);
+  EXPECT_EQ(FileBytes(dir / "resource.001"), v1);
+  EXPECT_EQ(FileBytes(dir / "resource.map"), map);
 }
 
 TEST_F(RebuildTest, UpperCaseNamesAreKept) {
