@@ -5,7 +5,7 @@
 
 (class Obj
   (properties)
-  (method (new) (return Clone(self)))
+  (method (new) (return (Clone(self))))
   (method (init))
   (method (doit))
   (method (dispose) DisposeClone(self))
@@ -31,10 +31,10 @@
       (-- size)
     )
   )
-  (method (contains obj) (return FindKey(elements obj)))
+  (method (contains obj) (return (FindKey(elements obj))))
   (method (isEmpty) (return (== size 0)))
-  (method (first) (return FirstNode(elements)))
-  (method (next node) (return NextNode(node)))
+  (method (first) (return (FirstNode(elements))))
+  (method (next node) (return (NextNode(node))))
   (method (handleEvent event)
     (var node, obj)
     (= node FirstNode(elements))
@@ -59,8 +59,8 @@
       (= node NextNode(node))
       (-- n)
     )
-    (if (node) (return NodeValue(node)))
-    (return 0)
+    (if (node) (return (NodeValue(node))))
+    (return (0))
   )
 )
 (class Set of List

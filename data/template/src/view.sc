@@ -65,7 +65,7 @@
     (var c)
     (= c (- (send client:cel) 1))
     (if (< c 0) (= c (- NumCels(client) 1)))
-    (return c)
+    (return (c))
   )
 )
 (class CT of Cycle
