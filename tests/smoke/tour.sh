@@ -106,7 +106,7 @@ tour() {  # GAME_FOLDER NAME
   pid=$!
   window=""
   for _ in $(seq 1 200); do
-    window=$(xdotool search --onlyvisible --name "Kestrane 3" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    window=$(xdotool search --onlyvisible --name "^Kestrane 3\.\+" 2>/dev/null | head -1) && [ -n "$window" ] && break
     expect_alive
     sleep 0.1
   done
