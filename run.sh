@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 demo=build/demo-game
-[ -f "$demo/resource.map" ] || build/bin/kestrane-cli new-game "$demo" --name "Kestrane Demo" >/dev/null 2>&1
+[ -f "$demo/resource.map" ] || build/bin/kestrane-cli new-game "$demo" --name "Kestrane Demo" >/dev/null
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec build/bin/kestrane "$demo" "$@"
 fi
