@@ -16,29 +16,11 @@
 #include "core/archive/ini_file.h"
 #include "core/archive/resource_types.h"
 #include "modal_script.h"
+#include "real_game.h"
 
 namespace kestrane::apptest {
 
 namespace {
-
-QString Path(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
-
-// The fixture game in a shown main window whose dialogs are all real.
-struct ShownGame {
-  ShownGame() : f(Dialogs::Real) {
-    WriteFixtureGame(dir.path());
-    f.main->show();
-    ok = f.main->OpenGameAt(Path(dir.path()));
-    explorer = f.main->explorer();
-  }
-  void select(int type, int number) {
-    explorer->SelectEntry(f.main->game().catalogue().FindEntry(type, number, -1, -1));
-  }
-  test::TempDir dir;
-  MainFixture f;
-  TWndExplorer* explorer = nullptr;
-  bool ok = false;
-};
 
 // An image file of `format` ("BMP", "ICO") filled with one colour.
 void WriteImage(const std::filesystem::path& file, const char* format, QColor colour) {
@@ -60,7 +42,7 @@ class RealChoosersTest : public QObject {
   void init() { ResetSettings(); }
 
   void extractOfSeveralRowsAsksForAFolder() {
-    ShownGame g;
+    RealGame g(true);
     QVERIFY(g.ok);
     g.explorer->SelectType(RtView);
     g.explorer->lvResources->selectAll();
@@ -81,7 +63,7 @@ class RealChoosersTest : public QObject {
   }
 
   void gameIconAndScreenShotAreCopiedIntoTheGame() {
-    ShownGame g;
+    RealGame g(true);
     QVERIFY(g.ok);
     test::TempDir images;
     WriteImage(images.path() / "mine.ico", "ICO", Qt::red);
@@ -103,7 +85,7 @@ class RealChoosersTest : public QObject {
 
   // To Bmp on the picture and view previews: the name typed without an extension gets ".bmp".
   void previewsToBmpSaveThroughTheSaveDialog() {
-    ShownGame g;
+    RealGame g(true);
     QVERIFY(g.ok);
     test::TempDir out;
     ModalScript user;
@@ -122,7 +104,7 @@ class RealChoosersTest : public QObject {
   // Without the tool installed the user is told where it belongs; the sound is still handed
   // out into the user's cache.
   void soundToolButtonSaysWhereTheToolBelongs() {
-    ShownGame g;
+    RealGame g(true);
     QVERIFY(g.ok);
     g.select(RtSound, 1);
     auto* button = g.explorer->findChild<QPushButton*>("btnSoundTool");
@@ -139,7 +121,7 @@ class RealChoosersTest : public QObject {
   void runGameAsksForTheExecutableOnce() {
     // A launcher that is not installed: nothing starts, the failure is reported.
     ResetSettings({{"GameLauncher", "/nonexistent/launcher"}});
-    ShownGame g;
+    RealGame g(true);
     QVERIFY(g.ok);
     QFile exe(Path(g.dir.path() / "SCIV.EXE"));
     QVERIFY(exe.open(QIODevice::WriteOnly));
@@ -160,7 +142,7 @@ class RealChoosersTest : public QObject {
   }
 
   void aboutOpensAndCloses() {
-    ShownGame g;
+    RealGame g(true);
     ModalScript user;
     user.then([](QWidget* modal) {
       auto* ok = modal->findChild<QPushButton*>();

@@ -24,38 +24,11 @@
 #include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
 #include "modal_script.h"
+#include "real_game.h"
 
 namespace kestrane::apptest {
 
 namespace {
-
-QString Path(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
-
-// The fixture game, opened in a main window whose dialogs are all real.
-struct RealGame {
-  RealGame() : f(Dialogs::Real) {
-    WriteFixtureGame(dir.path());
-    ok = f.main->OpenGameAt(Path(dir.path()));
-    explorer = f.main->explorer();
-  }
-  // Selects the row of `type` and `number`.
-  void select(int type, int number) {
-    explorer->SelectEntry(f.main->game().catalogue().FindEntry(type, number, -1, -1));
-  }
-  // Another program changes a volume behind the catalogue: the header of `type` `number` in
-  // `volumeFile` then names another resource.
-  void damageHeader(int type, int number, const char* volumeFile) {
-    const ResourceEntry* entry = f.main->game().catalogue().FindEntry(type, number, -1, -1);
-    QFile volume(Path(dir.path() / volumeFile));
-    QVERIFY(volume.open(QIODevice::ReadWrite));
-    volume.seek(entry->offset);
-    volume.write(QByteArray("\x07\x99", 2));
-  }
-  test::TempDir dir;
-  MainFixture f;
-  TWndExplorer* explorer = nullptr;
-  bool ok = false;
-};
 
 // Types `number` into the Add Resource dialog (package 1) and presses OK.
 ModalScript::Step AddAs(int number, QString* proposed = nullptr) {
