@@ -67,16 +67,17 @@ class ModalScript {
   void poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
-    if (modal == m_handled) {
-      // A step that left its window open (a refused name, a missed button): close it rather
-      // than wait for ever.
+    if (m_handled.contains(modal)) {
+      // A window whose step is under way (it may be waiting for a nested window), or one a step
+      // left open (a refused name, a missed button): the latter is closed rather than waited
+      // for ever.
+      if (modal != m_waiting) m_waiting = modal, m_stalled = 0;
       if (++m_stalled < kStallPolls) return;
       seen << "unexpected: " + modal->windowTitle() + " stayed open";
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
       return;
     }
-    m_handled = modal;
-    m_stalled = 0;
+    m_handled << modal;
     auto* box = qobject_cast<QMessageBox*>(modal);
     const QString what = box ? box->text() : QString(modal->metaObject()->className());
     if (m_steps.empty()) {
@@ -87,14 +88,19 @@ class ModalScript {
     seen << modal->windowTitle() + ": " + what;
     Step step = std::move(m_steps.front());
     m_steps.pop_front();
-    step(modal);  // may run a nested modal window, which this poll answers as well
+    // Taken from an event of its own: a step may open a nested modal window, which this poll
+    // answers, and a timer does not fire again while its own handler runs.
+    QTimer::singleShot(0, modal, [step = std::move(step), window = QPointer<QWidget>(modal)] {
+      if (window) step(window);
+    });
   }
 
   static constexpr int kStallPolls = 300;  // 3 s
   QTimer m_timer;
   int m_stalled = 0;
   std::deque<Step> m_steps;
-  QPointer<QWidget> m_handled;
+  QList<QPointer<QWidget>> m_handled;  // every modal window a step was taken for
+  QPointer<QWidget> m_waiting;         // the handled window the stall count is for
 };
 
 }  // namespace kestrane::apptest

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
   qputenv("XDG_DATA_HOME", home.filePath("share").toLocal8Bit());
   qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
+  // The dialogs run as Qt's own widgets, which a test can answer; a platform's native colour or
+  // file dialog lives outside the program.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   QApplication app(argc, argv);
   // KESTRANE_APP_TEST_CLASS=<class name> runs one class only.
   const QByteArray only = qgetenv("KESTRANE_APP_TEST_CLASS");

@@ -1,7 +1,10 @@
 // The file and folder choosers behind the explorer's and the main window's remaining commands,
 // each through its real dialog: Extract of several rows, the game's icon and screen shot, the
-// previews' To Bmp, the sound tool's button, Run Game's executable question, About.
+// previews' To Bmp, the sound tool's button, Run Game's executable question, the Settings
+// dialog's colour, bitmap and registry buttons, About.
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +14,7 @@
 #include "app/explorer/preview_pane.h"
 #include "app/explorer/preview_pic.h"
 #include "app/explorer/preview_view.h"
+#include "app/shell/Settings.h"
 #include "app/shell/run_game.h"
 #include "app_test_support.h"
 #include "core/archive/ini_file.h"
@@ -139,6 +143,37 @@ class RealChoosersTest : public QObject {
     QVERIFY2(user.seen.last().contains("Error executing game executable"), qPrintable(user.seen.last()));
     const IniFile settings(LaunchSettingsFile(Path(g.dir.path())).toStdString());
     QCOMPARE(settings.value("Game", "Executable"), std::string("SCIV.EXE"));
+  }
+
+  // The Settings dialog's own choosers and question, each answered inside the dialog, which is
+  // then cancelled: nothing of it is kept.
+  void settingsChoosersAndQuestionRunInsideTheDialog() {
+    RealGame g(true);
+    test::TempDir images;
+    WriteImage(images.path() / "bar.bmp", "BMP", Qt::green);
+    const QString bitmapBefore = g.f.main->config().ToolBarBitmap;
+    bool bitmapShown = false;
+    ModalScript user;
+    user.then([&](QWidget* modal) {
+          auto* settings = qobject_cast<TDlgSettings*>(modal);
+          QVERIFY(settings);
+          settings->findChild<QPushButton*>("btnSelectColour")->click();
+          settings->findChild<QPushButton*>("btnSelectBitmap")->click();
+          bitmapShown = settings->findChild<QCheckBox*>("cbBitmap")->isChecked() &&
+                        !settings->findChild<QLabel*>("imBitmap")->pixmap().isNull();
+          settings->findChild<QPushButton*>("btnRemoveRegistry")->click();
+          settings->findChild<QPushButton*>("btnCancel")->click();
+        })
+        .cancel()
+        .choose(Path(images.path() / "bar.bmp"))
+        .press(QMessageBox::No);
+    g.f.main->Settings1->trigger();
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
+    QVERIFY2(user.seen.value(1).contains("QColorDialog"), qPrintable(user.seen.value(1)));
+    QVERIFY(user.seen.value(2).startsWith("Tool Bar Bitmap"));
+    QVERIFY(user.seen.value(3).endsWith("Are you sure you want to remove Kestrane from the registry?"));
+    QVERIFY(bitmapShown);
+    QCOMPARE(g.f.main->config().ToolBarBitmap, bitmapBefore);
   }
 
   void aboutOpensAndCloses() {

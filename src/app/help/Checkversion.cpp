@@ -154,7 +154,8 @@ void TDlgCheckVersion::turnBanner() {
 }
 
 bool TDlgCheckVersion::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != lblTitle) return QDialog::eventFilter(watched, event);
+  const bool mouseEvent = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove;
+  if (watched != lblTitle || !mouseEvent) return QDialog::eventFilter(watched, event);
   auto* mouse = static_cast<QMouseEvent*>(event);
   if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
     m_dragFrom = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
