@@ -28,41 +28,42 @@ TextEntries TextEntries::FromMessages(std::vector<std::string> messages) {
   return list;
 }
 
-size_t TextEntries::add() {
-  m_entries.push_back({});
-  return m_entries.size() - 1;
+bool IsStorableEntryName(const std::string& name) { return name.size() <= kMaxEntryName && IsValidEntryName(name); }
+
+bool CheckEntryName(const std::string& name, Host& host) {
+  if (IsStorableEntryName(name)) return true;
+  host.report(MessageKind::Error, kInvalidNameMessage);
+  return false;
 }
 
-std::optional<size_t> TextEntries::remove(size_t index) {
-  if (index >= m_entries.size()) return std::nullopt;
-  m_entries.erase(m_entries.begin() + std::ptrdiff_t(index));
-  if (m_entries.empty()) return std::nullopt;
+std::optional<size_t> RowAfterErase(size_t index, size_t sizeAfter) {
+  if (sizeAfter == 0) return std::nullopt;
   return index == 0 ? 0 : index - 1;
 }
 
-size_t TextEntries::moveUp(size_t index) {
-  if (index == 0 || index >= m_entries.size()) return index;
-  std::swap(m_entries[index], m_entries[index - 1]);
-  return index - 1;
+bool TextEntries::insert(size_t index, TextEntry entry) {
+  if (index > m_entries.size() || !IsStorableEntryName(entry.name)) return false;
+  m_entries.insert(m_entries.begin() + std::ptrdiff_t(index), std::move(entry));
+  return true;
 }
 
-size_t TextEntries::moveDown(size_t index) {
-  if (index + 1 >= m_entries.size()) return index;
-  std::swap(m_entries[index], m_entries[index + 1]);
-  return index + 1;
+std::optional<TextEntry> TextEntries::erase(size_t index) {
+  if (index >= m_entries.size()) return std::nullopt;
+  TextEntry entry = std::move(m_entries[index]);
+  m_entries.erase(m_entries.begin() + std::ptrdiff_t(index));
+  return entry;
 }
 
-void TextEntries::setText(size_t index, std::string text) {
-  if (index < m_entries.size()) m_entries[index].text = std::move(text);
+bool TextEntries::replace(size_t index, TextEntry entry) {
+  if (index >= m_entries.size() || !IsStorableEntryName(entry.name)) return false;
+  m_entries[index] = std::move(entry);
+  return true;
 }
 
-bool TextEntries::setName(size_t index, const std::string& name, Host& host) {
-  if (index >= m_entries.size()) return false;
-  if (name.size() > kMaxEntryName || !IsValidEntryName(name)) {
-    host.report(MessageKind::Error, kInvalidNameMessage);
-    return false;
-  }
-  m_entries[index].name = name;
+bool TextEntries::move(size_t from, size_t to) {
+  if (from >= m_entries.size() || to >= m_entries.size()) return false;
+  std::optional<TextEntry> entry = erase(from);
+  m_entries.insert(m_entries.begin() + std::ptrdiff_t(to), std::move(*entry));
   return true;
 }
 

@@ -21,10 +21,21 @@ inline constexpr const char* kInvalidNameMessage =
 // The empty name is valid (it clears the entry's name).
 bool IsValidEntryName(const std::string& name);
 
+// Whether a name may be stored: valid and at most kMaxEntryName characters.
+bool IsStorableEntryName(const std::string& name);
+// The Name field's check: reports kInvalidNameMessage and returns false when the name may not
+// be stored.
+bool CheckEntryName(const std::string& name, Host& host);
+
 struct TextEntry {
   std::string name;
   std::string text;
+  bool operator==(const TextEntry&) const = default;
 };
+
+// The row selected after deleting row `index`: the row above it, the new first row when the
+// first was deleted, nothing when `sizeAfter` (the rows left) is 0.
+std::optional<size_t> RowAfterErase(size_t index, size_t sizeAfter);
 
 class TextEntries {
  public:
@@ -36,23 +47,20 @@ class TextEntries {
   const std::vector<TextEntry>& entries() const { return m_entries; }
   size_t size() const { return m_entries.size(); }
   bool empty() const { return m_entries.empty(); }
+  bool operator==(const TextEntries&) const = default;
 
-  // Appends an entry with empty name and text; returns its index.
-  size_t add();
-  // Removes entry `index`; returns the row to select afterwards (the entry above it, the new
-  // first entry when the first was removed), or nothing when the list became empty or the
-  // index was out of range.
-  std::optional<size_t> remove(size_t index);
-  // Swaps the entry with its neighbour; returns its new index (unchanged at the top/bottom).
-  size_t moveUp(size_t index);
-  size_t moveDown(size_t index);
-
-  // Stores the text of entry `index` (line breaks as typed; carriage returns are dropped when
-  // the body is built).
-  void setText(size_t index, std::string text);
-  // Stores a valid name (at most kMaxEntryName characters) and returns true; an invalid name is
-  // refused with kInvalidNameMessage and the stored name kept.
-  bool setName(size_t index, const std::string& name, Host& host);
+  // ---- the edits, each undone by another: insert by erase, erase by insert of the entry it
+  // returns, replace by replace with the old entry, move(from, to) by move(to, from). A bad
+  // index or an entry whose name IsStorableEntryName refuses changes nothing and returns false
+  // (nothing).
+  // Inserts `entry` before entry `index` (`index` == size() appends).
+  bool insert(size_t index, TextEntry entry);
+  // Removes entry `index` and returns it.
+  std::optional<TextEntry> erase(size_t index);
+  // Replaces entry `index` with `entry`.
+  bool replace(size_t index, TextEntry entry);
+  // Takes entry `from` out and puts it back at `to` (both existing rows; equal moves nothing).
+  bool move(size_t from, size_t to);
 
   // The resource body; nothing when the list is empty (saving then does nothing, silently) or
   // when the body would exceed the body limit (reported).

@@ -1,6 +1,7 @@
 #include "core/textvocab/vocabulary.h"
 
 #include <cassert>
+#include <utility>
 
 #include "core/textvocab/body_reader.h"
 #include "core/textvocab/word_class.h"
@@ -14,12 +15,12 @@ std::string LowerAscii(std::string text) {
 }
 
 const WordGroup& Vocabulary::group(int g) const {
-  assert(g >= 0 && g < kGroupCount);
+  assert(isGroup(g));
   return m_groups[size_t(g)];
 }
 
 WordGroup& Vocabulary::mutableGroup(int g) {
-  assert(g >= 0 && g < kGroupCount);
+  assert(isGroup(g));
   return m_groups[size_t(g)];
 }
 
@@ -27,7 +28,6 @@ void Vocabulary::clear() {
   for (auto& g : m_groups) g = WordGroup{};
 }
 
-void Vocabulary::setClass(int g, uint16_t wordClass) { mutableGroup(g).wordClass = wordClass & 0xFFF; }
 
 void Vocabulary::appendWord(int g, std::string word, uint16_t wordClass) {
   auto& grp = mutableGroup(g);
@@ -64,40 +64,69 @@ std::vector<int> Vocabulary::addWordChoices() const {
   return used;
 }
 
-bool Vocabulary::addWord(int g, const std::string& word, Host& host) {
+bool Vocabulary::insertWord(int g, size_t index, std::string word) {
+  if (!isGroup(g) || index > wordsOf(g).size()) return false;
+  auto& words = mutableGroup(g).words;
+  words.insert(words.begin() + std::ptrdiff_t(index), std::move(word));
+  return true;
+}
+
+std::optional<std::string> Vocabulary::removeWord(int g, size_t index) {
+  if (!isGroup(g) || index >= wordsOf(g).size()) return std::nullopt;
+  auto& words = mutableGroup(g).words;
+  std::string word = std::move(words[index]);
+  words.erase(words.begin() + std::ptrdiff_t(index));
+  return word;
+}
+
+bool Vocabulary::setClass(int g, uint16_t wordClass) {
+  if (!isGroup(g)) return false;
+  mutableGroup(g).wordClass = wordClass & 0xFFF;
+  return true;
+}
+
+std::optional<WordGroup> Vocabulary::takeGroup(int g) {
+  if (!isGroup(g)) return std::nullopt;
+  return std::exchange(mutableGroup(g), WordGroup{});
+}
+
+bool Vocabulary::putGroup(int g, WordGroup group) {
+  if (!isGroup(g) || hasWords(g)) return false;
+  group.wordClass &= 0xFFF;
+  mutableGroup(g) = std::move(group);
+  return true;
+}
+
+std::optional<std::string> Vocabulary::acceptNewWord(int g, const std::string& word, Host& host) const {
   if (word.empty()) {
     host.report(MessageKind::Error, "Error! No word entered!");
-    return false;
+    return std::nullopt;
   }
-  if (g < 0 || g >= kGroupCount) {
+  if (!isGroup(g)) {
     host.report(MessageKind::Error, Format("Error! Group %d is not a word group (0 to %d).", g, kGroupCount - 1));
-    return false;
+    return std::nullopt;
   }
   if (word.size() > kMaxWordLength) {
     host.report(MessageKind::Error, Format("Error! A word may have at most %zu characters.", kMaxWordLength));
-    return false;
+    return std::nullopt;
   }
-  const std::string lower = LowerAscii(word);
+  std::string lower = LowerAscii(word);
   if (auto holder = findWord(lower)) {
     host.report(MessageKind::Error, Format("Error! \"%s\" already exists in group %d!", lower.c_str(), *holder));
-    return false;
+    return std::nullopt;
   }
-  mutableGroup(g).words.push_back(lower);
-  return true;
+  return lower;
 }
 
-bool Vocabulary::deleteGroup(int g, Host& host) {
-  if (g < 0 || g >= kGroupCount) return false;
-  const auto answer = host.report(MessageKind::Message | MessageKind::YesNo,
-                                  Format("Are you sure you want to delete group %d?", g));
-  if (answer != Button::Yes) return false;
-  mutableGroup(g) = WordGroup{};
-  return true;
+bool Vocabulary::confirmDeleteGroup(int g, Host& host) const {
+  if (!isGroup(g)) return false;
+  return host.report(MessageKind::Message | MessageKind::YesNo,
+                     Format("Are you sure you want to delete group %d?", g)) == Button::Yes;
 }
 
-bool Vocabulary::deleteWord(int g, size_t index, Host& host) {
-  if (g < 0 || g >= kGroupCount || index >= wordsOf(g).size()) return false;
-  auto& words = mutableGroup(g).words;
+bool Vocabulary::confirmDeleteWord(int g, size_t index, Host& host) const {
+  if (!isGroup(g) || index >= wordsOf(g).size()) return false;
+  const auto& words = wordsOf(g);
   const auto answer =
       host.report(MessageKind::Message | MessageKind::YesNo,
                   Format("Are you sure you want to delete \"%s\" from group %d?", words[index].c_str(), g));
@@ -106,7 +135,6 @@ bool Vocabulary::deleteWord(int g, size_t index, Host& host) {
     host.report(MessageKind::Error, "Can not delete last word in group!");
     return false;
   }
-  words.erase(words.begin() + std::ptrdiff_t(index));
   return true;
 }
 

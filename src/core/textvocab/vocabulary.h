@@ -18,6 +18,7 @@ inline constexpr size_t kMaxWordLength = 255;  // the add dialog's limit
 struct WordGroup {
   uint16_t wordClass = 0;
   std::vector<std::string> words;
+  bool operator==(const WordGroup&) const = default;
 };
 
 // What the find dialog shows after "Find it!".
@@ -33,13 +34,30 @@ class Vocabulary {
   uint16_t classOf(int g) const { return group(g).wordClass; }
   const std::vector<std::string>& wordsOf(int g) const { return group(g).words; }
   bool hasWords(int g) const { return !group(g).words.empty(); }
+  bool operator==(const Vocabulary&) const = default;
 
   // Empties every group and sets its class to 0 (the New command).
   void clear();
-  // Sets a group's class (12 bits kept).
-  void setClass(int g, uint16_t wordClass);
-  // Appends a word to a group as it stands (the loader's path; no checks).
+  // Appends a word to a group as it stands and sets the group's class (the loader's path; no
+  // checks).
   void appendWord(int g, std::string word, uint16_t wordClass);
+
+  // ---- the edits, each undone by another: insertWord by removeWord, removeWord by insertWord
+  // of the word it returns, setClass by setClass with the old class, takeGroup by putGroup of
+  // the group it returns. A group outside 0..4095, a word index outside the group, or putGroup
+  // on a group that has words changes nothing and returns false (nothing). Word checks (case,
+  // duplicates, length) are the add dialog's, in acceptNewWord; loaded vocabularies may hold
+  // duplicates, and undoing a deletion must put them back.
+  // Inserts `word` before word `index` of group `g` (`index` == its word count appends).
+  bool insertWord(int g, size_t index, std::string word);
+  // Removes word `index` of group `g` and returns it (the last word too).
+  std::optional<std::string> removeWord(int g, size_t index);
+  // Sets a group's class (12 bits kept).
+  bool setClass(int g, uint16_t wordClass);
+  // Empties group `g`, its class back to 0, and returns what it held.
+  std::optional<WordGroup> takeGroup(int g);
+  // Gives the empty group `g` the class and words of `group`.
+  bool putGroup(int g, WordGroup group);
 
   // The groups that have words, in group order (the rows of the list).
   std::vector<int> usedGroups() const;
@@ -53,19 +71,18 @@ class Vocabulary {
   // group is not among them.
   std::vector<int> addWordChoices() const;
 
-  // The add dialog's OK: the word's letters A-Z are lower-cased; an empty word is refused with
-  // "Error! No word entered!", a word held by any group with "Error! "<word>" already exists in
-  // group <n>!", a word over 255 characters or a group outside 0..4095 with an error too.
-  // Otherwise the word is appended to group `g` and true returned.
-  bool addWord(int g, const std::string& word, Host& host);
+  // The add dialog's OK: returns the word to append to group `g`, its letters A-Z lower-cased.
+  // An empty word is refused with "Error! No word entered!", a word held by any group with
+  // "Error! "<word>" already exists in group <n>!", a word over 255 characters or a group
+  // outside 0..4095 with an error too.
+  std::optional<std::string> acceptNewWord(int g, const std::string& word, Host& host) const;
 
-  // Asks "Are you sure you want to delete group <g>?"; Yes empties the group (its class back
-  // to 0) and returns true.
-  bool deleteGroup(int g, Host& host);
-  // Asks "Are you sure you want to delete "<word>" from group <g>?"; on Yes the word is
-  // removed, except the last word of a group, refused with "Can not delete last word in
-  // group!". Returns whether a word was removed.
-  bool deleteWord(int g, size_t index, Host& host);
+  // Delete Group's question "Are you sure you want to delete group <g>?"; true on Yes.
+  bool confirmDeleteGroup(int g, Host& host) const;
+  // Delete Word's question "Are you sure you want to delete "<word>" from group <g>?"; true on
+  // Yes, except for the last word of a group, refused with "Can not delete last word in
+  // group!". False for a word the group does not have.
+  bool confirmDeleteWord(int g, size_t index, Host& host) const;
 
   // The find dialog's search: the text lower-cased and looked up in groups 0..4095.
   FindWordResult find(const std::string& text) const;
@@ -77,6 +94,7 @@ class Vocabulary {
 
  private:
   WordGroup& mutableGroup(int g);
+  static bool isGroup(int g) { return g >= 0 && g < kGroupCount; }
   std::array<WordGroup, kGroupCount> m_groups{};
 };
 

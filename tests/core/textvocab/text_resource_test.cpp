@@ -77,17 +77,21 @@ TEST(TextEntries, NameValidation) {
 }
 
 TEST(TextEntries, InvalidNameIsRefusedAndTheStoredNameKept) {
-  auto list = TextEntries::FromMessages({"a"});
   RecordingHost host;
-  EXPECT_TRUE(list.setName(0, "door", host));
-  EXPECT_FALSE(list.setName(0, "2door", host));
-  EXPECT_FALSE(list.setName(0, std::string(65, 'n'), host));
-  EXPECT_TRUE(list.setName(0, std::string(64, 'n'), host));
-  EXPECT_EQ(list.entries()[0].name, std::string(64, 'n'));
+  EXPECT_TRUE(CheckEntryName("door", host));
+  EXPECT_FALSE(CheckEntryName("2door", host));
+  EXPECT_FALSE(CheckEntryName(std::string(65, 'n'), host));
+  EXPECT_TRUE(CheckEntryName(std::string(64, 'n'), host));
   EXPECT_THAT(host.texts(), ElementsAre(kInvalidNameMessage, kInvalidNameMessage));
   EXPECT_EQ(std::string(kInvalidNameMessage),
             "String is not a valid name! The Name may only contain alphanumeric characters and underscores, and "
             "can not begin with a number!");
+
+  auto list = TextEntries::FromMessages({"a"});
+  EXPECT_TRUE(list.replace(0, {"door", "a"}));
+  EXPECT_FALSE(list.replace(0, {"2door", "a"}));
+  EXPECT_FALSE(list.replace(0, {std::string(65, 'n'), "a"}));
+  EXPECT_EQ(list.entries()[0].name, "door");
 }
 
 std::vector<std::string> Texts(const TextEntries& list) {
@@ -98,33 +102,37 @@ std::vector<std::string> Texts(const TextEntries& list) {
 
 TEST(TextEntries, DeleteSelectsTheEntryAboveAndRenumbers) {
   auto list = TextEntries::FromMessages({"0", "1", "2", "3", "4", "5"});
-  EXPECT_EQ(list.remove(3), 2u);
+  EXPECT_EQ(list.erase(3), (TextEntry{"", "3"}));
+  EXPECT_EQ(RowAfterErase(3, list.size()), 2u);
   EXPECT_THAT(Texts(list), ElementsAre("0", "1", "2", "4", "5"));
-  EXPECT_EQ(list.remove(0), 0u);  // the new first entry
+  EXPECT_TRUE(list.erase(0));
+  EXPECT_EQ(RowAfterErase(0, list.size()), 0u);  // the new first entry
   EXPECT_THAT(Texts(list), ElementsAre("1", "2", "4", "5"));
-  EXPECT_EQ(list.remove(9), std::nullopt);
+  EXPECT_EQ(list.erase(9), std::nullopt);
   auto single = TextEntries::FromMessages({"only"});
-  EXPECT_EQ(single.remove(0), std::nullopt);
+  EXPECT_TRUE(single.erase(0));
+  EXPECT_EQ(RowAfterErase(0, single.size()), std::nullopt);
   EXPECT_TRUE(single.empty());
 }
 
-TEST(TextEntries, MoveUpAndDownStopAtTheEnds) {
+TEST(TextEntries, MovesToNeighboursAndWithinTheList) {
   auto list = TextEntries::FromMessages({"a", "b", "c"});
-  EXPECT_EQ(list.moveUp(0), 0u);
-  EXPECT_EQ(list.moveDown(2), 2u);
+  EXPECT_TRUE(list.move(0, 0));  // Move Up at the top: nothing moves
+  EXPECT_FALSE(list.move(2, 3));
   EXPECT_THAT(Texts(list), ElementsAre("a", "b", "c"));
-  EXPECT_EQ(list.moveUp(2), 1u);
+  EXPECT_TRUE(list.move(2, 1));
   EXPECT_THAT(Texts(list), ElementsAre("a", "c", "b"));
-  EXPECT_EQ(list.moveDown(0), 1u);
+  EXPECT_TRUE(list.move(0, 1));
   EXPECT_THAT(Texts(list), ElementsAre("c", "a", "b"));
+  EXPECT_TRUE(list.move(0, 2));
+  EXPECT_THAT(Texts(list), ElementsAre("a", "b", "c"));
 }
 
 TEST(TextEntries, AddedAndEditedEntriesSaveWithTheirNumbers) {
   auto list = TextEntries::FromBody(B(std::string("Hello\0", 6)));
-  const size_t added = list.add();
-  EXPECT_EQ(added, 1u);
-  list.add();
-  list.setText(2, "two\r\nlines");  // typed in the text box
+  EXPECT_TRUE(list.insert(1, {}));
+  EXPECT_TRUE(list.insert(2, {}));
+  EXPECT_TRUE(list.replace(2, {"", "two\r\nlines"}));  // typed in the text box
   RecordingHost host;
   EXPECT_EQ(list.body(host), B(std::string("Hello\0\0two\nlines\0", 17)));
 }
@@ -138,9 +146,8 @@ TEST(TextEntries, EmptyListSavesNothingAndSaysNothing) {
 
 TEST(TextEntries, ScriptHeaderListsNamedEntriesOnly) {
   auto list = TextEntries::FromMessages({"a", "b", "c", "d", "e"});
-  RecordingHost host;
-  list.setName(0, "hello", host);
-  list.setName(4, "bye", host);
+  list.replace(0, {"hello", "a"});
+  list.replace(4, {"bye", "e"});
   EXPECT_EQ(list.scriptHeader(), "(define hello 0)\r\n(define bye 4)\r\n");
   EXPECT_EQ(TextEntries::FromMessages({"x"}).scriptHeader(), "");
 }

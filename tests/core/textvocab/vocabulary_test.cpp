@@ -19,15 +19,26 @@ Vocabulary Sample() {
   return v;
 }
 
+// The add dialog's OK: the checked word appended to the group.
+bool AddWord(Vocabulary& v, int g, const std::string& word, RecordingHost& host) {
+  const std::optional<std::string> accepted = v.acceptNewWord(g, word, host);
+  return accepted && v.insertWord(g, v.wordsOf(g).size(), *accepted);
+}
+
+// Delete Word: the question, then the removal.
+bool DeleteWord(Vocabulary& v, int g, size_t index, RecordingHost& host) {
+  return v.confirmDeleteWord(g, index, host) && v.removeWord(g, index);
+}
+
 TEST(Vocabulary, AddWordLowerCasesAndRefusesDuplicatesAnywhere) {
   Vocabulary v = Sample();
   RecordingHost host;
-  EXPECT_TRUE(v.addWord(9, "Door", host));
+  EXPECT_TRUE(AddWord(v, 9, "Door", host));
   EXPECT_THAT(v.wordsOf(9), ElementsAre("eat", "door"));
-  EXPECT_FALSE(v.addWord(5, "door", host));
-  EXPECT_FALSE(v.addWord(9, "DOOR", host));
-  EXPECT_FALSE(v.addWord(9, "APPLES", host));
-  EXPECT_FALSE(v.addWord(9, "", host));
+  EXPECT_FALSE(AddWord(v, 5, "door", host));
+  EXPECT_FALSE(AddWord(v, 9, "DOOR", host));
+  EXPECT_FALSE(AddWord(v, 9, "APPLES", host));
+  EXPECT_FALSE(AddWord(v, 9, "", host));
   EXPECT_THAT(host.texts(), ElementsAre("Error! \"door\" already exists in group 9!",
                                         "Error! \"door\" already exists in group 9!",
                                         "Error! \"apples\" already exists in group 5!", "Error! No word entered!"));
@@ -37,10 +48,10 @@ TEST(Vocabulary, AddWordLowerCasesAndRefusesDuplicatesAnywhere) {
 TEST(Vocabulary, AddWordRefusesOverlongWordsAndBadGroups) {
   Vocabulary v;
   RecordingHost host;
-  EXPECT_TRUE(v.addWord(1, std::string(255, 'w'), host));
-  EXPECT_FALSE(v.addWord(1, std::string(256, 'x'), host));
-  EXPECT_FALSE(v.addWord(4096, "key", host));
-  EXPECT_FALSE(v.addWord(-1, "key", host));
+  EXPECT_TRUE(AddWord(v, 1, std::string(255, 'w'), host));
+  EXPECT_FALSE(AddWord(v, 1, std::string(256, 'x'), host));
+  EXPECT_FALSE(AddWord(v, 4096, "key", host));
+  EXPECT_FALSE(AddWord(v, -1, "key", host));
   EXPECT_EQ(host.reports.size(), 3u);
   EXPECT_FALSE(v.findWord("key").has_value());
 }
@@ -62,9 +73,9 @@ TEST(Vocabulary, DeleteWordAsksAndRefusesTheLastWord) {
   Vocabulary v = Sample();
   RecordingHost host;
   host.answers = {Button::No, Button::Yes, Button::Yes};
-  EXPECT_FALSE(v.deleteWord(5, 1, host));
-  EXPECT_TRUE(v.deleteWord(5, 1, host));
-  EXPECT_FALSE(v.deleteWord(5, 0, host));
+  EXPECT_FALSE(DeleteWord(v, 5, 1, host));
+  EXPECT_TRUE(DeleteWord(v, 5, 1, host));
+  EXPECT_FALSE(DeleteWord(v, 5, 0, host));
   EXPECT_THAT(v.wordsOf(5), ElementsAre("apple"));
   EXPECT_THAT(host.texts(), ElementsAre("Are you sure you want to delete \"apples\" from group 5?",
                                         "Are you sure you want to delete \"apples\" from group 5?",
@@ -77,9 +88,9 @@ TEST(Vocabulary, DeleteGroupWithYesRemovesItsRow) {
   Vocabulary v = Sample();
   RecordingHost host;
   host.answers = {Button::No, Button::Yes};
-  EXPECT_FALSE(v.deleteGroup(5, host));
+  EXPECT_FALSE((v.confirmDeleteGroup(5, host) && v.takeGroup(5)));
   EXPECT_THAT(v.usedGroups(), ElementsAre(5, 9));
-  EXPECT_TRUE(v.deleteGroup(5, host));
+  EXPECT_TRUE((v.confirmDeleteGroup(5, host) && v.takeGroup(5)));
   EXPECT_THAT(v.usedGroups(), ElementsAre(9));
   EXPECT_EQ(v.classOf(5), 0);
   EXPECT_THAT(host.texts(), ElementsAre("Are you sure you want to delete group 5?",
