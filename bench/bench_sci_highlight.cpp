@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scripts/sci_lexer.h"
+#include "app/common/sci_lexer.h"
 #include "core/scripts/sci_syntax.h"
 
 namespace {

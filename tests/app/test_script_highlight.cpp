@@ -11,7 +11,7 @@
 
 #include "app/explorer/Explorer.h"
 #include "app/explorer/preview_pane.h"
-#include "app/scripts/Synhighlightersci.h"
+#include "app/common/Synhighlightersci.h"
 #include "app_test_support.h"
 #include "core/archive/resource_types.h"
 #include "support/sci0_fixtures.h"

@@ -17,7 +17,7 @@
 #include "app/explorer/preview_pic.h"
 #include "app/explorer/preview_sound.h"
 #include "app/explorer/preview_view.h"
-#include "app/scripts/sci_lexer.h"
+#include "app/common/sci_lexer.h"
 #include "app/shell/Main.h"
 #include "core/archive/resource_types.h"
 #include "core/scripts/script_summary.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/scripts/Synhighlightersci.h"
+#include "app/common/Synhighlightersci.h"
 #include "app/shell/Config.h"
 #include "app/shell/editor_registry.h"
 #include "app/shell/file_associations.h"

@@ -1,4 +1,4 @@
-#include "app/scripts/Synhighlightersci.h"
+#include "app/common/Synhighlightersci.h"
 
 namespace kestrane {
 

@@ -1,4 +1,4 @@
-#include "app/scripts/sci_lexer.h"
+#include "app/common/sci_lexer.h"
 
 #include <Qsci/qsciscintilla.h>
 

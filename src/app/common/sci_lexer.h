@@ -6,7 +6,7 @@
 // document is styled again.
 #include <Qsci/qscilexercustom.h>
 
-#include "app/scripts/Synhighlightersci.h"
+#include "app/common/Synhighlightersci.h"
 
 namespace kestrane {
 
