@@ -36,5 +36,9 @@
 (define fixPriOn $0020)
 (define ignrAct $4000)
 
+// Display's commands: each is followed by its values in the call, Display(text dsAT x y ...)
+(define dsAT 100)
+(define dsWIDTH 106)
+
 (define TRUE 1)
 (define FALSE 0)

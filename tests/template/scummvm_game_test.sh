@@ -2,7 +2,8 @@
 # The template game in the free interpreter: a new game made by kestrane-cli starts in scummvm
 # under a private X server, its first room shows the picture kestrane-cli renders, and the
 # right arrow key makes the ego walk. Skipped (status 77) when scummvm or the X tools are
-# missing.
+# missing. Then "L" opens the room's message window, a framed window over the room, and
+# Return closes it again.
 # usage: scummvm_game_test.sh KESTRANE_CLI
 set -euo pipefail
 cli=$1
@@ -33,7 +34,7 @@ differ() { compare -metric AE -fuzz 12% "$1" "$2" null: 2>&1 || true; }
 
 # One X session: start, wait until the room's picture is on the screen (the picture fills the
 # screen below the 10-row status line; the ego and the status text cover a few hundred of its
-# 60800 pixels), press Right, look again, quit.
+# 60800 pixels), press Right, look again, press L and Return with a look after each, quit.
 xvfb-run -a -s '-screen 0 640x480x24' bash -c '
   timeout -k 5 40 "$0" -c "$1/scummvm.ini" -e null --gfx-mode=surfacesdl --scale-factor=1 "$2" >"$1/run.log" 2>&1 &
   for try in $(seq 1 20); do
@@ -51,6 +52,12 @@ xvfb-run -a -s '-screen 0 640x480x24' bash -c '
   xdotool key --window "$wid" space
   sleep 0.5
   import -window "$wid" "$1/walked.png"
+  xdotool key --window "$wid" l
+  sleep 1
+  import -window "$wid" "$1/look.png"
+  xdotool key --window "$wid" Return
+  sleep 1
+  import -window "$wid" "$1/back.png"
   xdotool key --window "$wid" Escape
   wait' "$scummvm" "$work" "$target" || true
 
@@ -64,4 +71,25 @@ moved=$(differ "$work/room.png" "$work/walked.png")
 echo "pixels changed by walking: $moved"
 [ "$moved" -gt 20 ] || { echo "FAIL: the ego did not move on the arrow key"; exit 1; }
 [ "$moved" -lt 3000 ] || { echo "FAIL: more than the ego changed on the arrow key"; exit 1; }
+
+# The message window: the pixels L changed make a box whose top row and left column are the
+# window's dark frame and whose inside is mostly the white background behind the text.
+[ -s "$work/look.png" ] && [ -s "$work/back.png" ] || { echo "FAIL: no screenshot after L or Return"; exit 1; }
+covered=$(differ "$work/walked.png" "$work/look.png")
+echo "pixels changed by L: $covered"
+[ "$covered" -gt 1000 ] || { echo "FAIL: no message window on L"; exit 1; }
+compare -fuzz 12% "$work/walked.png" "$work/look.png" -compose src -highlight-color white \
+  -lowlight-color black "$work/look-diff.png" 2>/dev/null || true
+box=$(convert "$work/look-diff.png" -format '%@' info:)
+convert "$work/look.png" -crop "$box" +repage "$work/window.png"
+mean() { convert "$work/window.png" "$@" -format '%[fx:mean]' info:; }
+top=$(mean -crop x1+0+0 +repage)
+left=$(mean -crop 1x+0+0 +repage)
+inside=$(mean -shave 4x4)
+echo "window $box: brightness of the top row $top, left column $left, inside $inside"
+awk -v t="$top" -v l="$left" 'BEGIN { exit !(t < 0.2 && l < 0.2) }' || { echo "FAIL: the changed area has no frame"; exit 1; }
+awk -v i="$inside" 'BEGIN { exit !(i > 0.6) }' || { echo "FAIL: the window is not a light text window"; exit 1; }
+restored=$(differ "$work/walked.png" "$work/back.png")
+echo "pixels that differ from the room after Return: $restored"
+[ "$restored" -lt 30 ] || { echo "FAIL: the room did not come back after the window closed"; exit 1; }
 echo "PASS"

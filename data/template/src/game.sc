@@ -98,12 +98,22 @@
     (if (curRoom) (send curRoom:handleEvent(event)))
   )
 )
-// A message in a window until a key or a click: the window is opened in the middle of the
-// screen and closed again.
+// A message in a window until a key or a click. TextSize gives the text's rectangle (top,
+// left, bottom, right) wrapped at printWidth pixels; the window fits it with a margin of
+// printMargin, in the middle of the picture, and puts back what it covered when it closes.
+(define printWidth 200)
+(define printMargin 4)
 (procedure public (Print text)
-  (var window, event)
-  (= window NewWindow(60 40 110 280 "" 0 15 0 15))
-  Display(text)
+  (var window, event, size[4], top, left, bottom, right)
+  TextSize(@size text 0 printWidth)
+  (= bottom (+ size[2] (* 2 printMargin)))
+  (= right (+ size[3] (* 2 printMargin)))
+  (= top (- 100 (/ bottom 2)))
+  (= left (- 160 (/ right 2)))
+  (+= bottom top)
+  (+= right left)
+  (= window NewWindow(top left bottom right "" 0 15 0 15))
+  Display(text dsAT printMargin printMargin dsWIDTH size[3])
   (= event (Event:new()))
   (while (not (& (send event:type) (| evKEYBOARD evMOUSEBUTTON)))
     GetEvent(evALL event)
