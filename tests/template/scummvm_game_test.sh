@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The template game in the free interpreter: a new game made by kestrane-cli starts in scummvm
-# under a private X server, its first room shows the picture kestrane-cli renders, and the
-# right arrow key makes the ego walk. Skipped (status 77) when scummvm or the X tools are
-# missing. Then "L" opens the room's message window, a framed window over the room, and
-# Return closes it again.
+# The template game in the free interpreter: a new game made by kestrane-cli, its scripts
+# compiled again in place, starts in scummvm under a private X server; its first room shows the
+# picture kestrane-cli renders, the right arrow key makes the ego walk, "L" opens the room's
+# message window (a framed window over the room) and Return closes it again. Skipped (status
+# 77) when scummvm or the X tools are missing.
 # usage: scummvm_game_test.sh KESTRANE_CLI
 set -euo pipefail
 cli=$1
@@ -20,6 +20,11 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/xdg"
 export XDG_RUNTIME_DIR=$work/xdg
 "$cli" new-game "$work/game" >/dev/null 2>&1
+# The game plays with its scripts compiled in place, as its maker compiles them.
+for script in obj view game dialog main; do
+  "$cli" compile "$work/game" "$work/game/src/$script.sc" >"$work/compile.log" 2>&1 \
+    || { echo "FAIL: $script.sc does not compile in the new game"; cat "$work/compile.log"; exit 1; }
+done
 "$cli" render-pic "$work/game" 0 --format png -o "$work/pic.png"
 
 # The interpreter runs a game it was told of with --add; the target it writes is the game's

@@ -2,9 +2,10 @@
 # Builds the template game in WORK: an empty game, the resource parts added (each file's name
 # gives its type and number), the scripts compiled in dependency order; then puts the game and
 # the class system's object files into DATA/template, so that a new game compiles its scripts
-# against the class system it was copied with. vocab.900 is present only while compiling:
-# the compiler needs the parser words, and the interpreter refuses that vocabulary in an SCI0
-# game that has no parser.
+# against the class system it was copied with. The game has no parser, so no vocab.900: the
+# interpreter refuses that vocabulary in an SCI0 game, and the compiler needs it only for said
+# strings, which these scripts have none of. A last rebuild drops the class and selector tables
+# each compile superseded.
 set(scripts obj view game dialog main)
 
 function(cli)
@@ -18,14 +19,12 @@ file(REMOVE_RECURSE ${WORK})
 cli(new-game ${WORK} --empty)
 file(WRITE ${WORK}/resource.001 "")
 file(GLOB parts ${PARTS}/*.0* ${PARTS}/*.9*)
-list(FILTER parts EXCLUDE REGEX "vocab\\.900$")
 cli(add ${WORK} ${parts})
 file(COPY ${DATA}/template/src DESTINATION ${WORK})
-file(COPY ${PARTS}/vocab.900 DESTINATION ${WORK})
 foreach(script ${scripts})
   cli(compile ${WORK} ${WORK}/src/${script}.sc --include ${DATA}/include)
 endforeach()
-file(REMOVE ${WORK}/vocab.900)
+cli(rebuild ${WORK})
 
 foreach(file resource.map resource.001)
   file(COPY_FILE ${WORK}/${file} ${DATA}/template/${file} ONLY_IF_DIFFERENT)

@@ -141,15 +141,30 @@ TEST(CompilerLimits, OverlongTokenInASourceEndsTheCompile) {
               ElementsAre("[Error]: test.sc(2): Token longer than 2047 characters."));
 }
 
-TEST(CompilerTables, MissingVocabulariesFailTheCountingPass) {
-  test::GameBuilder noWords;
-  noWords.add(RtVocab, 999, test::KernelTable({"Load"}), 0, 1);
-  test::CompilerGame withoutWords(noWords);
-  EXPECT_THAT(withoutWords.Messages("(script 1)"), ElementsAre("[Error]: Unable to open vocab.900 for reading!"));
+TEST(CompilerTables, MissingKernelNamesFailTheCountingPass) {
   test::GameBuilder noKernels;
   noKernels.add(RtVocab, 900, test::Vocab900({{"look", 1}}), 0, 1);
   test::CompilerGame withoutKernels(noKernels);
   EXPECT_THAT(withoutKernels.Messages("(script 1)"), ElementsAre("[Error]: Unable to load file: vocab.999!"));
+}
+
+// A game without a parser has no vocab.900: its scripts compile until a said word needs the
+// word list, and then the compile fails naming it.
+TEST(CompilerTables, TheWordListIsNeededOnlyBySaidWords) {
+  test::GameBuilder noWords;
+  noWords.add(RtVocab, 999, test::KernelTable({"Load"}), 0, 1);
+  test::CompilerGame withoutWords(noWords);
+  const std::string missing = "[Error]: Unable to open vocab.900 for reading!";
+  struct Case {
+    std::string source;
+    std::vector<std::string> messages;
+  };
+  for (const Case& t : std::vector<Case>{
+           {"(script 1)\n(class A (properties x \"text\"))", {}},
+           {"(script 1)\n(class A (properties x 'look'))", {missing}},
+           {"(script 1)\n(synonyms 'look' = 'get')", {missing}},
+       })
+    EXPECT_EQ(withoutWords.Messages(t.source), t.messages) << t.source;
 }
 
 TEST(CompilerTables, KernelNamesInTheNulLayoutAreReadToo) {

@@ -44,6 +44,14 @@ std::optional<int> AppendTo(Compilation& c, Bytes& block, ByteSpan bytes, bool a
 
 }  // namespace
 
+std::optional<uint16_t> Compilation::SaidWordGroup(const std::string& word) {
+  if (!wordsLoaded) wordsLoaded = words.LoadVocabularyWords(paths.game, messages);
+  if (!*wordsLoaded) return std::nullopt;
+  auto group = words.FindWordGroup(word);
+  if (!group) Error(CompileError::WordNotInVocabulary, {word});
+  return group;
+}
+
 std::optional<int> Compilation::AppendString(std::string_view text, bool addNul) {
   return AppendTo(*this, stringBlock, ByteSpan(reinterpret_cast<const uint8_t*>(text.data()), text.size()), addNul,
                   "string");

@@ -50,6 +50,7 @@ struct Compilation {
   SelectorTable selectors;
   KernelNames kernels;
   VocabularyWords words;
+  std::optional<bool> wordsLoaded;  // whether SaidWordGroup could read `words`, once it tried
 
   VariableTables variables;
   std::vector<NamedString> namedStrings;
@@ -92,6 +93,11 @@ struct Compilation {
   int FindClass(std::string_view name) const;
   int FindInstance(std::string_view name) const;
 
+  // The vocabulary group of a said word (message 50 when the word list lacks it). The word list
+  // (vocab.900) is read for the first said word only, so a game without a parser, which has no
+  // vocab.900, compiles scripts without said strings; when the list cannot be read, its load
+  // error is reported once and every said word fails.
+  std::optional<uint16_t> SaidWordGroup(const std::string& word);
   // Appends bytes to the string or said block; the offset where they start, or nothing (after
   // an error) when the block would pass 16383 bytes.
   std::optional<int> AppendString(std::string_view text, bool addNul = true);

@@ -61,8 +61,7 @@ std::optional<bool> CountForm(Compilation& c, const std::string& word) {
 
 bool RunCountingPass(Compilation& c) {
   if (!ForEachTopLevelForm(c, [&c](const std::string& word) { return CountForm(c, word); })) return false;
-  return c.words.LoadVocabularyWords(c.paths.game, c.messages) && c.selectors.LoadSelectors(c.paths.game, c.messages) &&
-         c.kernels.LoadKernelNames(c.paths.game, c.messages);
+  return c.selectors.LoadSelectors(c.paths.game, c.messages) && c.kernels.LoadKernelNames(c.paths.game, c.messages);
 }
 
 }  // namespace kestrane

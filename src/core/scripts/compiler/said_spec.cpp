@@ -9,11 +9,8 @@ constexpr char kOperators[] = ",&/()[]#<>";  // in the order of their bytes from
 
 bool WriteWord(Compilation& c, std::string& word, Bytes& out) {
   if (word.empty()) return true;
-  auto group = c.words.FindWordGroup(word);
-  if (!group) {
-    c.Error(CompileError::WordNotInVocabulary, {word});
-    return false;
-  }
+  auto group = c.SaidWordGroup(word);
+  if (!group) return false;
   out.push_back(uint8_t(*group >> 8));
   out.push_back(uint8_t(*group));
   word.clear();

@@ -16,9 +16,7 @@ std::optional<uint16_t> ReadSaidWord(Compilation& c) {
     c.Error(CompileError::SingleQuoteExpected);
     return std::nullopt;
   }
-  auto group = c.words.FindWordGroup(*word);
-  if (!group) c.Error(CompileError::WordNotInVocabulary, {*word});
-  return group;
+  return c.SaidWordGroup(*word);
 }
 
 bool ReadPair(Compilation& c) {
