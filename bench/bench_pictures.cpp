@@ -1,59 +1,36 @@
 // Renders per second: the demo room, generated pictures with many fills and textured pens,
-// and the slowest fills there are (a whole-screen fill, a white fill that only its stack
-// ends, and a half-white dither that every pixel is revisited for).
+// the slowest fills there are (a whole-screen fill, a white fill that only its stack ends, and
+// a half-white dither that every pixel is revisited for), and the editor's re-render after a
+// click or a step on the demo room and on a large picture of a few thousand commands.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
+#include "core/pictures/command_length.h"
 #include "core/pictures/demo_picture.h"
 #include "core/pictures/pic_builder.h"
 #include "core/pictures/picture.h"
 #include "core/pictures/renderer.h"
+#include "support/busy_picture.h"
 
 namespace kestrane {
 namespace {
 
-Picture Make(const Bytes& stream, uint8_t editMode = kEditModePreview) {
+Picture Make(const Bytes& stream, PicEditMode mode = PicEditMode::Preview) {
   SilentHost host;
-  return *CreatePicture(stream, editMode, 0, PicFormat::Sci0, host);
+  return *CreatePicture(stream, mode, PicFormat::Sci0, host);
 }
 
-// Random closed shapes, each filled, then textured pens of every size over them.
-Bytes BusyPicture(unsigned seed) {
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> x(0, 319), y(0, 189), code(0, 39), texture(0, 127);
-  PicStreamBuilder b;
-  for (int shape = 0; shape < 24; ++shape) {
-    const PicPoint a{x(random), y(random)}, c{x(random), y(random)};
-    b.visual(uint8_t(code(random))).priority(uint8_t(shape % 16)).control(uint8_t(shape % 16));
-    b.polygon({a, {c.x, a.y}, c, {a.x, c.y}});
-    b.visual(uint8_t(code(random))).fill({{(a.x + c.x) / 2, (a.y + c.y) / 2}});
-  }
-  b.controlOff().priorityOff();
-  for (int pen = 0; pen < 16; ++pen) {
-    b.visual(uint8_t(code(random))).pattern(uint8_t(PatternFlags::Textured | (pen % 2 ? PatternFlags::Rectangle : 0) | (pen % 8)));
-    PicStreamBuilder::Points points;
-    for (int i = 0; i < 12; ++i) points.push_back({x(random), y(random)});
-    b.absPen(points, uint8_t(texture(random)));
-  }
-  return b.finish();
-}
-
-void Run(benchmark::State& state, Picture picture) {
-  for (auto _ : state) {
-    renderPicture(picture, 0, PicFormat::Sci0);
-    benchmark::DoNotOptimize(picture.screens[0].data());
-  }
+// A fresh render each time, as the explorer's preview makes one.
+void Run(benchmark::State& state, const Picture& picture) {
+  for (auto _ : state) benchmark::DoNotOptimize(renderPicture(picture, 0).screens[0].data());
   state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
 void BM_DemoRoom(benchmark::State& state) { Run(state, Make(BuildDemoPicture())); }
-void BM_DemoRoomInEditor(benchmark::State& state) { Run(state, Make(BuildDemoPicture(), kEditModeEditor)); }
 void BM_BusyPictures(benchmark::State& state) {
   std::vector<Picture> pictures;
-  for (unsigned seed = 1; seed <= 8; ++seed) pictures.push_back(Make(BusyPicture(seed)));
+  for (unsigned seed = 1; seed <= 8; ++seed) pictures.push_back(Make(test::BusyPicture(seed)));
   for (auto _ : state)
-    for (Picture& p : pictures) renderPicture(p, 0, PicFormat::Sci0);
+    for (const Picture& p : pictures) benchmark::DoNotOptimize(renderPicture(p, 0).screens[0].data());
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(pictures.size()));
 }
 void BM_EndAlone(benchmark::State& state) { Run(state, Make({0xFF})); }
@@ -67,13 +44,83 @@ void BM_HalfWhiteDitherFill(benchmark::State& state) {
   Run(state, Make(PicStreamBuilder().visual(25).priority(3).fill({{160, 95}}).finish()));  // 0xF9
 }
 
+// The pictures the editor benchmarks draw on: the demo room, and a large busy picture.
+Picture EditedPicture(int which) {
+  return Make(which == 0 ? BuildDemoPicture() : test::BusyPicture(3, 400, 300), PicEditMode::Editor);
+}
+
+// Inserts `bytes` at the position and moves it past them, as a click does, and renders.
+void Click(PictureRenderer& renderer, Picture& picture, const Bytes& bytes) {
+  picture.data.insert(picture.data.begin() + picture.position, bytes.begin(), bytes.end());
+  picture.position = uint16_t(picture.position + bytes.size());
+  benchmark::DoNotOptimize(renderer.render(picture, 0).screens[0].data());
+}
+
+// Deletes the `n` bytes before the position, and renders: the picture is as before the click.
+void Unclick(PictureRenderer& renderer, Picture& picture, size_t n) {
+  picture.position = uint16_t(picture.position - n);
+  picture.data.erase(picture.data.begin() + picture.position, picture.data.begin() + picture.position + ptrdiff_t(n));
+  benchmark::DoNotOptimize(renderer.render(picture, 0).screens[0].data());
+}
+
+// Each iteration clicks `bytes` in at the position and deletes them again: two renders.
+void ClickAndDelete(benchmark::State& state, PictureRenderer& renderer, Picture& picture, const Bytes& bytes) {
+  for (auto _ : state) {
+    Click(renderer, picture, bytes);
+    Unclick(renderer, picture, bytes.size());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * 2);
+}
+
+// A click that starts a line command at the end of the picture (a render of the new command
+// alone), then its deletion (a render that goes back to where the click went in).
+void BM_ClickStartsALine(benchmark::State& state) {
+  Picture picture = EditedPicture(int(state.range(0)));
+  PictureRenderer renderer;
+  renderer.render(picture, 0);
+  ClickAndDelete(state, renderer, picture, {PicOp::Line, 0x00, 0x20, 0x30});
+}
+
+// A click that adds a point to the line in progress: the command before the position grows,
+// so the render goes on from where that command started.
+void BM_ClickAddsAPoint(benchmark::State& state) {
+  Picture picture = EditedPicture(int(state.range(0)));
+  PictureRenderer renderer;
+  Click(renderer, picture, {PicOp::VisualSet, 0x04, PicOp::Line, 0x00, 0x20, 0x30});
+  ClickAndDelete(state, renderer, picture, {0x01, 0x90, 0x80});
+}
+
+// Stepping back one command from the end and forward again.
+void BM_StepBackAndForward(benchmark::State& state) {
+  Picture picture = EditedPicture(int(state.range(0)));
+  PictureRenderer renderer;
+  const uint16_t end = picture.position;
+  uint16_t last = 0;
+  PicWalkState walk;
+  for (size_t at = 0; at < end; at = commandLength(picture.data, at, walk)) last = uint16_t(at);
+  for (auto _ : state) {
+    picture.position = last;
+    benchmark::DoNotOptimize(renderer.render(picture, 0).screens[0].data());
+    picture.position = end;
+    benchmark::DoNotOptimize(renderer.render(picture, 0).screens[0].data());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * 2);
+}
+
+// The whole large picture from offset 0, for comparison with the clicks.
+void BM_LargePicture(benchmark::State& state) { Run(state, EditedPicture(1)); }
+
 BENCHMARK(BM_DemoRoom);
-BENCHMARK(BM_DemoRoomInEditor);
 BENCHMARK(BM_BusyPictures);
 BENCHMARK(BM_EndAlone);
 BENCHMARK(BM_WholeScreenFill);
 BENCHMARK(BM_WhiteFillUntilStackFull);
 BENCHMARK(BM_HalfWhiteDitherFill);
+BENCHMARK(BM_LargePicture);
+// Argument 0: the demo room; 1: the large picture.
+BENCHMARK(BM_ClickStartsALine)->Arg(0)->Arg(1);
+BENCHMARK(BM_ClickAddsAPoint)->Arg(0)->Arg(1);
+BENCHMARK(BM_StepBackAndForward)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace kestrane

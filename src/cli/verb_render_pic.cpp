@@ -11,6 +11,7 @@
 #include "core/archive/sci_version.h"
 #include "core/pictures/picture.h"
 #include "core/pictures/picture_file.h"
+#include "core/pictures/renderer.h"
 #include "core/raster/ega_palette.h"
 
 namespace kestrane::cli {
@@ -76,17 +77,21 @@ int VerbRenderPic(ArgList& args, CliHost& host) {
   const auto picFormat = formatText ? PicFormatFromNumber(int(*picFormatNumber))
                                     : PicFormatFromNumber(kSciVersions[size_t(resource->formatRow)].picFormat);
   if (!picFormat) return Fail(host, "The game's generation has no picture format");
-  const auto picture = CreatePicture(resource->data, kEditModePreview, int(*palette), *picFormat, host);
+  const auto picture = CreatePicture(resource->data, PicEditMode::Preview, *picFormat, host);
   if (!picture) return 1;
 
   Image image;
+  PictureRender render;  // the image's colours may be its palette
   const auto screen = PicScreen(screenIt - screens.begin());
   if (picture->isBitmap()) {
     if (screen != PicScreen::Visual) return Fail(host, "A bitmap picture has only a visual screen");
-    image = {picture->width, picture->height, picture->bitmap, &picture->vgaPalette->table};
+    const PictureBitmap& bitmap = picture->bitmap;
+    image = {bitmap.width, bitmap.height, bitmap.pixels, &bitmap.palette.table};
   } else {
-    const bool vga = screen == PicScreen::Visual && picture->vgaPalette;
-    image = {kScreenWidth, kScreenHeight, picture->topDown(screen), vga ? &picture->vgaPalette->table : &EgaPalette()};
+    render = renderPicture(*picture, int(*palette));
+    const auto& vgaPalette = render.state.vgaPalette;
+    const bool vga = screen == PicScreen::Visual && vgaPalette;
+    image = {kScreenWidth, kScreenHeight, render.screen(screen), vga ? &vgaPalette->table : &EgaPalette()};
   }
   const auto bytes = Encode(image, format);
   if (!bytes) return Fail(host, "Unable to encode the picture as " + format);

@@ -15,7 +15,7 @@
 #include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
 #include "core/pictures/demo_picture.h"
-#include "core/pictures/picture.h"
+#include "core/pictures/renderer.h"
 #include "core/raster/cursor.h"
 #include "core/raster/font.h"
 #include "core/raster/view_codec.h"
@@ -99,7 +99,7 @@ class SamplesTest : public QObject {
         case RtCursor: decodes = DecodeCursor(resource->data).has_value(); break;
         case RtFont: decodes = DecodeFont(resource->data).has_value(); break;
         case RtView: decodes = DecodeView(resource->data, EgaView).has_value(); break;
-        case RtPic: decodes = CreatePicture(resource->data, kEditModePreview, 0, PicFormat::Sci0, host).has_value(); break;
+        case RtPic: decodes = CreatePicture(resource->data, PicEditMode::Preview, PicFormat::Sci0, host).has_value(); break;
       }
       QVERIFY2(decodes && host.reports.empty(), qPrintable(label));
       ++checked;
@@ -113,13 +113,14 @@ class SamplesTest : public QObject {
     QVERIFY(file);
     const auto resource = ParseStandalone(*file, "Field.bin", host);
     QVERIFY(resource);
-    const auto pic = CreatePicture(resource->data, kEditModePreview, 0, PicFormat::Sci0, host);
-    QVERIFY(pic);
-    QCOMPARE(int(pic->pixel(PicScreen::Visual, 20, 10)), 9);     // light blue sky
-    QCOMPARE(int(pic->pixel(PicScreen::Visual, 20, 170)), 2);    // green field
-    QCOMPARE(int(pic->pixel(PicScreen::Visual, 300, 170)), 2);   // on both sides of the path
-    QCOMPARE(int(pic->pixel(PicScreen::Visual, 160, 170)), 6);   // brown path
-    QCOMPARE(int(pic->pixel(PicScreen::Visual, 260, 30)), 14);   // yellow sun
+    const auto picture = CreatePicture(resource->data, PicEditMode::Preview, PicFormat::Sci0, host);
+    QVERIFY(picture);
+    const PictureRender pic = renderPicture(*picture, 0);
+    QCOMPARE(int(pic.pixel(PicScreen::Visual, 20, 10)), 9);     // light blue sky
+    QCOMPARE(int(pic.pixel(PicScreen::Visual, 20, 170)), 2);    // green field
+    QCOMPARE(int(pic.pixel(PicScreen::Visual, 300, 170)), 2);   // on both sides of the path
+    QCOMPARE(int(pic.pixel(PicScreen::Visual, 160, 170)), 6);   // brown path
+    QCOMPARE(int(pic.pixel(PicScreen::Visual, 260, 30)), 14);   // yellow sun
   }
 
   void menusListTheSamplesByKind() {

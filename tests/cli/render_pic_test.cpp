@@ -10,6 +10,7 @@
 #include "core/pictures/pic_builder.h"
 #include "core/pictures/picture.h"
 #include "core/pictures/picture_file.h"
+#include "core/pictures/renderer.h"
 #include "support/game_builder.h"
 #include "support/sci0_fixtures.h"
 
@@ -27,7 +28,7 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
 
 Bytes Screen(const Bytes& stream, PicScreen screen, int palette = 0, PicFormat format = PicFormat::Sci0) {
   SilentHost host;
-  return CreatePicture(stream, kEditModePreview, palette, format, host)->topDown(screen);
+  return renderPicture(*CreatePicture(stream, PicEditMode::Preview, format, host), palette).screen(screen);
 }
 
 TEST(RenderPic, RawScreensAreTheRenderersScreens) {

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/pictures/picture.h"
+#include "core/pictures/picture_render.h"
 #include "core/raster/colour_words.h"
 
 namespace kestrane {
@@ -19,14 +20,15 @@ QImage ToImage(const DisplayBitmap& bitmap, int scale) {
   return image;
 }
 
-QImage PictureImage(const Picture& picture, PicScreen screen) {
+QImage PictureImage(const Picture& picture, const PictureRender& render, PicScreen screen) {
   if (picture.isBitmap()) {
-    const SystemPalette palette = picture.vgaPalette ? ModelSystemPalette(*picture.vgaPalette) : FixedSystemPalette(EgaPalette());
-    return ToImage(IndexedToBitmap(picture.bitmap, picture.width, picture.height, palette));
+    const PictureBitmap& bitmap = picture.bitmap;
+    return ToImage(IndexedToBitmap(bitmap.pixels, bitmap.width, bitmap.height, ModelSystemPalette(bitmap.palette)));
   }
-  const bool vga = screen == PicScreen::Visual && picture.vgaPalette;
-  const SystemPalette palette = vga ? ModelSystemPalette(*picture.vgaPalette) : FixedSystemPalette(EgaPalette());
-  return ToImage(IndexedToBitmap(picture.topDown(screen), kScreenWidth, kScreenHeight, palette));
+  const auto& vgaPalette = render.state.vgaPalette;
+  const bool vga = screen == PicScreen::Visual && vgaPalette;
+  const SystemPalette palette = vga ? ModelSystemPalette(*vgaPalette) : FixedSystemPalette(EgaPalette());
+  return ToImage(IndexedToBitmap(render.screen(screen), kScreenWidth, kScreenHeight, palette));
 }
 
 QColor TableColour(const ColourTable& table, int index) { return QColor::fromRgb(table.rgb[size_t(index) & 0xFF]); }

@@ -11,7 +11,6 @@
 #include "app/explorer/preview_images.h"
 #include "app/explorer/preview_pane.h"
 #include "app/shell/Main.h"
-#include "core/pictures/renderer.h"
 
 namespace kestrane {
 
@@ -103,18 +102,19 @@ bool PicPreviewPage::build(const Bytes& data) {
   m_picture.reset();
   if (format) {
     SilentHost quiet;  // a picture the preview cannot build leaves the page empty
-    m_picture = CreatePicture(data, kEditModePreview, m_defaultPalette, *format, quiet);
+    m_picture = CreatePicture(data, PicEditMode::Preview, *format, quiet);
   }
-  m_renderedPalette = m_defaultPalette;  // CreatePicture rendered with it
   if (!m_picture) {
     m_image = QImage();
     imgPic->clear();
     imPPal->hide();
     return false;
   }
-  if (m_picture->vgaPalette) {
+  const std::optional<PaletteModel>& rendered = m_renderer.render(*m_picture, m_defaultPalette).state.vgaPalette;
+  const PaletteModel* vgaPalette = m_picture->isBitmap() ? &m_picture->bitmap.palette : rendered ? &*rendered : nullptr;
+  if (vgaPalette) {
     imPPal->show();
-    imPPal->setPixmap(QPixmap::fromImage(PaletteGrid(m_picture->vgaPalette->table, 32, 8, 320, 80, palette().color(QPalette::Window))));
+    imPPal->setPixmap(QPixmap::fromImage(PaletteGrid(vgaPalette->table, 32, 8, 320, 80, palette().color(QPalette::Window))));
   } else {
     imPPal->hide();
   }
@@ -145,13 +145,7 @@ void PicPreviewPage::setDefaultPalette(int palette) {
 
 void PicPreviewPage::redraw() {
   if (!m_picture) return;
-  // Rendering depends only on the stream and the palette number: the screens of the last
-  // render stay valid until the palette changes.
-  if (!m_picture->isBitmap() && m_renderedPalette != m_defaultPalette) {
-    renderPicture(*m_picture, m_defaultPalette, m_picture->format);
-    m_renderedPalette = m_defaultPalette;
-  }
-  m_image = PictureImage(*m_picture, PicScreen(m_screen));
+  m_image = PictureImage(*m_picture, m_renderer.render(*m_picture, m_defaultPalette), PicScreen(m_screen));
   imgPic->setFixedSize(m_image.width() + 2, m_image.height() + 2);
   imgPic->setPixmap(QPixmap::fromImage(m_image));
   imgPic->setAlignment(Qt::AlignCenter);

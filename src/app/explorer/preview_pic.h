@@ -7,6 +7,7 @@
 
 #include "core/bytes.h"
 #include "core/pictures/picture.h"
+#include "core/pictures/renderer.h"
 
 class QLabel;
 class QPushButton;
@@ -52,10 +53,11 @@ class PicPreviewPage : public QWidget {
 
   TWndMain& m_main;
   std::optional<Picture> m_picture;
+  // Keeps its last render: showing another screen or the same palette again draws nothing.
+  PictureRenderer m_renderer;
   QImage m_image;
   int m_screen = 0;
   int m_defaultPalette = 0;
-  int m_renderedPalette = -1;
 };
 
 }  // namespace kestrane

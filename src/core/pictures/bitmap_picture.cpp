@@ -22,35 +22,37 @@ bool ReadPriorityTable(ByteSpan body, size_t offset, Picture& picture) {
 
 bool ReadPalette(ByteSpan body, size_t offset, Picture& picture) {
   if (offset == 0) {
-    picture.vgaPalette = DefaultPalette();
+    picture.bitmap.palette = DefaultPalette();
     return true;
   }
   if (offset >= body.size()) return false;
-  picture.vgaPalette = ReadExtendedPalette(body.subspan(offset));
-  return picture.vgaPalette.has_value();
+  std::optional<PaletteModel> palette = ReadExtendedPalette(body.subspan(offset));
+  if (!palette) return false;
+  picture.bitmap.palette = std::move(*palette);
+  return true;
 }
 
-bool ReadCel(ByteSpan body, size_t offset, Picture& picture) {
+bool ReadCel(ByteSpan body, size_t offset, PictureBitmap& bitmap) {
   const auto cel = ReadSplitCelRecord(body, offset);
   if (!cel) return false;
-  picture.width = cel->width;
-  picture.height = cel->height;
-  picture.xDisplacement = cel->xShift;
-  picture.yDisplacement = cel->yShift;
-  picture.clearColour = cel->transparent;
+  bitmap.width = cel->width;
+  bitmap.height = cel->height;
+  bitmap.xDisplacement = cel->xShift;
+  bitmap.yDisplacement = cel->yShift;
+  bitmap.clearColour = cel->transparent;
   // A stream outside the body is empty: the size check below or the decoder refuses it.
   const ByteSpan codes = cel->codes.value_or(ByteSpan());
   const ByteSpan literals = cel->literals.value_or(ByteSpan());
-  const size_t pixels = size_t(picture.width) * picture.height;
+  const size_t pixels = size_t(bitmap.width) * bitmap.height;
   if (pixels > codes.size() * (cel->encoded ? kMaxPixelsPerSplitCode : 1)) return false;
-  picture.bitmap.assign(pixels, picture.clearColour);
-  return DecodeSplitCel(codes, literals, picture.bitmap, picture.width, picture.height, picture.clearColour,
+  bitmap.pixels.assign(pixels, bitmap.clearColour);
+  return DecodeSplitCel(codes, literals, bitmap.pixels, bitmap.width, bitmap.height, bitmap.clearColour,
                         cel->encoded);
 }
 
 }  // namespace
 
-std::optional<Picture> ReadBitmapPicture(ByteSpan body, PicFormat format, uint8_t editMode, Host& host) {
+std::optional<Picture> ReadBitmapPicture(ByteSpan body, PicFormat format, PicEditMode editMode, Host& host) {
   Picture picture;
   picture.format = format;
   picture.editMode = editMode;
@@ -60,16 +62,12 @@ std::optional<Picture> ReadBitmapPicture(ByteSpan body, PicFormat format, uint8_
     const auto palette = ReadLe16(body, 28);
     const auto cel = ReadLe32(body, 32);
     ok = bars && palette && cel && ReadPriorityTable(body, *bars, picture) && ReadPalette(body, *palette, picture);
-    if (ok && body[4] != 0) {
-      ok = ReadCel(body, *cel, picture);
-    } else if (ok) {
-      picture.width = 0;  // no bitmap: nothing to show
-      picture.height = 0;
-    }
+    // Without a bitmap the picture is 0 x 0: nothing to show.
+    if (ok && body[4] != 0) ok = ReadCel(body, *cel, picture.bitmap);
   } else {
     const auto cel = ReadLe16(body, 0);
     const auto palette = ReadLe16(body, 6);
-    ok = cel && palette && ReadPalette(body, *palette, picture) && ReadCel(body, *cel, picture);
+    ok = cel && palette && ReadPalette(body, *palette, picture) && ReadCel(body, *cel, picture.bitmap);
   }
   if (!ok) {
     host.report(MessageKind::Error, "The picture's bitmap is damaged.");

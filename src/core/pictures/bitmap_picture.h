@@ -14,6 +14,6 @@ namespace kestrane {
 // (or the default VGA palette when the offset is 0), and in Sci11 the priority bars. A header,
 // palette or cel that points outside the body or does not decode is reported through `host`
 // ("The picture's bitmap is damaged.") and gives nothing.
-std::optional<Picture> ReadBitmapPicture(ByteSpan body, PicFormat format, uint8_t editMode, Host& host);
+std::optional<Picture> ReadBitmapPicture(ByteSpan body, PicFormat format, PicEditMode editMode, Host& host);
 
 }  // namespace kestrane

@@ -13,20 +13,15 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
 
 #include "core/pictures/render_context.h"
 
 namespace kestrane {
 namespace {
 
-// One border column (shared by the end of a row and the start of the next) and a border row
-// above and below the screen. With an odd stride a cell's parity is that of the pixel's x + y.
-constexpr size_t kStride = kScreenWidth + 1;
-constexpr size_t kGridRows = kScreenHeight + 2;
+constexpr size_t kStride = kFillGridStride;
+constexpr size_t kGridRows = kFillGridRows;
 constexpr uint8_t kFillable = 1, kPlotted = 2;
-// Bytes before and after the grid that runs may read (never fillable).
-constexpr size_t kGridSlack = 8;
 
 // Runs along a row step eight pixels at a time, one byte per pixel in a 64-bit word; rows are
 // made and copied back sixteen at a time in the compiler's portable vectors.
@@ -122,32 +117,6 @@ class Chunk {
   const ptrdiff_t m_low;
 };
 
-// The fill's working memory: the stack, and the grid with its rows stamped with the number of
-// the fill that made them. Kept per thread across fills and renders, since making it afresh
-// costs more than a typical fill. The stack has eight points past its limit that a run may
-// write without counting them.
-struct FillScratch {
-  FillScratch() : stack(new uint16_t[kFillStackPoints + 8]), state(kGridSlack + kGridRows * kStride + kGridSlack, 0) {}
-
-  // Starts a fill: every row counts as not made yet.
-  void startFill() {
-    if (++fill == 0) {  // the numbers wrapped: old stamps could pass for new ones
-      rowFill.fill(0);
-      fill = 1;
-    }
-  }
-
-  std::unique_ptr<uint16_t[]> stack;
-  Bytes state;
-  std::array<uint32_t, kGridRows> rowFill{};
-  uint32_t fill = 0;
-};
-
-FillScratch& ThreadScratch() {
-  thread_local FillScratch scratch;
-  return scratch;
-}
-
 size_t CellOf(size_t offset) {
   const size_t y = offset / kScreenWidth;
   return (y + 1) * kStride + (offset - y * kScreenWidth) + 1;
@@ -161,8 +130,8 @@ class Filler {
   Filler(RenderContext& c, FillScratch& scratch)
       : m_c(c),
         m_scratch(scratch),
-        m_grid(scratch.state.data() + kGridSlack),
-        m_stack(scratch.stack.get()),
+        m_grid(scratch.state.data() + kFillGridSlack),
+        m_stack(scratch.stack.data()),
         // A pixel plotted white stays fillable: the white rule sees only the colour.
         m_afterPlot{uint8_t(kPlotted | (kVisual && c.visualPixel[0] == kWhite)),
                     uint8_t(kPlotted | (kVisual && c.visualPixel[1] == kWhite))},
@@ -328,7 +297,7 @@ class Filler {
 
 template <uint8_t Flags>
 void Fill(RenderContext& c, size_t start) {
-  FillScratch& scratch = ThreadScratch();
+  FillScratch& scratch = c.fillScratch;
   scratch.startFill();
   Filler<Flags> filler(c, scratch);
   if (!filler.fillable(start)) return;

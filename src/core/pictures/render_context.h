@@ -1,23 +1,16 @@
 #pragma once
-// The state of one render: the drawing state the commands change, the working screens, the
-// fill stack. Every render builds a fresh one, so nothing carries over between renders except
-// through the Picture. The working screens are always top-down; the Picture's own addressing
-// is applied when they are stored back.
-#include <array>
+// The state of a render in progress: the drawing state the commands change, the working
+// screens (always top-down) and the fill's scratch memory. A PictureRenderer keeps one and
+// reuses it from render to render.
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "core/bytes.h"
-#include "core/pictures/new_picture.h"
+#include "core/pictures/fill_scratch.h"
 #include "core/pictures/pic_format.h"
 #include "core/pictures/pic_points.h"
-#include "core/raster/palette.h"
+#include "core/pictures/picture_render.h"
 
 namespace kestrane {
-
-// The fill's room: at most this many points wait on its stack; a push beyond ends the fill.
-inline constexpr size_t kFillStackPoints = 60800;
 
 // Bounds that keep every render finite and the same on every machine.
 struct RenderLimits {
@@ -26,26 +19,12 @@ struct RenderLimits {
   // those a half-white dither keeps white, which are reached only from their (at most 30,400)
   // plotted neighbours; an all-white fill overflows its stack within 60,800 points.
   uint32_t fillSteps = 2'000'000;
+
+  bool operator==(const RenderLimits&) const = default;
 };
 
-struct RenderContext {
-  PicFormat format = PicFormat::Sci0;
-  RenderLimits limits;
-
-  uint8_t drawingFlags = 0;
-  uint8_t visualCode = 0;
-  uint8_t priorityColour = 0;
-  uint8_t controlColour = 0;
-  // The visual byte plotted at even and at odd x + y (the dither pair, or the visual code
-  // itself in Sci1Vga).
-  std::array<uint8_t, 2> visualPixel{};
-  uint8_t patternFlags = 0;
-  uint8_t textureNumber = 0;
-  uint8_t defaultPalette = 0;
-  std::array<PicPalette, kPaletteCount> palettes{};
-  std::array<bool, kPaletteEntries> locked{};
-  std::optional<PaletteModel> vgaPalette;
-
+// The screens a render draws on, 320 x 190 bytes each, top-down.
+struct RenderScreens {
   Bytes drawn;     // vector drawing's visual buffer; starts white
   // The bitmap layer, made when the first embedded bitmap is drawn (most pictures have none):
   // the bitmaps' pixels, and a mask that is 0 where a bitmap was drawn, else 0xFF.
@@ -60,6 +39,12 @@ struct RenderContext {
     bitmaps.assign(kScreenSize, 0);
     mask.assign(kScreenSize, 0xFF);
   }
+};
+
+struct RenderContext : PicDrawState, RenderScreens {
+  PicFormat format = PicFormat::Sci0;
+  RenderLimits limits;
+  FillScratch fillScratch;
 
   static size_t Offset(int x, int y) { return size_t(y) * kScreenWidth + size_t(x); }
   static bool Inside(int x, int y) { return unsigned(x) < unsigned(kScreenWidth) && unsigned(y) < unsigned(kScreenHeight); }

@@ -1,152 +1,136 @@
+// A checkpoint at offset k holds the state after every command that starts before k. It can
+// stand in for a fresh render's state at k while the stream's first k bytes are unchanged and
+// the byte at k still starts a command (or the stream ends there): a command's arguments run
+// until the next byte of 0xF0 or more, so the byte at k decided where the command before ended.
 #include "core/pictures/renderer.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "core/pictures/command_parser.h"
+#include "core/pictures/command_length.h"
+#include "core/pictures/render_commands.h"
 
 namespace kestrane {
 namespace {
 
-// Runs each command's effect on the render context.
-class RenderSink : public CommandSink {
- public:
-  explicit RenderSink(RenderContext& c) : m_c(c) {}
+// Spaced checkpoints are kept about this far apart, in bytes of the stream...
+constexpr size_t kMinCheckpointSpacing = 512;
+// ...or further, so that a stream holds about this many of them.
+constexpr size_t kSpacedCheckpoints = 16;
 
-  void setting(uint8_t op, uint8_t arg) {
-    switch (op) {
-      case PicOp::VisualSet: setVisual(arg); break;
-      case PicOp::PrioritySet:
-        m_c.priorityColour = arg & 0x0F;
-        m_c.drawingFlags |= DrawingFlags::Priority;
-        break;
-      case PicOp::ControlSet:
-        m_c.controlColour = arg & 0x0F;
-        m_c.drawingFlags |= DrawingFlags::Control;
-        break;
-      default: break;  // 0xF9: the parser keeps the pattern flags
-    }
-  }
-  void opcode(uint8_t op) {
-    if (op == PicOp::VisualOff) m_c.drawingFlags &= uint8_t(~DrawingFlags::Visual);
-    else if (op == PicOp::PriorityOff) m_c.drawingFlags &= uint8_t(~DrawingFlags::Priority);
-    else if (op == PicOp::ControlOff) m_c.drawingFlags &= uint8_t(~DrawingFlags::Control);
-  }
-  void lineStart(PicPoint p) { m_last = p; }
-  void lineTo(PicPoint p) {
-    DrawLine(m_c, m_last, p);
-    m_last = p;
-  }
-  void fill(PicPoint p) { FloodFill(m_c, p); }
-  void pen(int textureByte, PicPoint p) {
-    if (textureByte >= 0) m_c.textureNumber = uint8_t((textureByte >> 1) & 0x7F);
-    StampPattern(m_c, p);
-  }
-  void paletteEntry(uint8_t entryCode, DitherCode code) {
-    const int palette = entryCode / kPaletteEntries;
-    const int entry = entryCode % kPaletteEntries;
-    if (palette >= kPaletteCount) return;  // no such palette: the pair is only stepped over
-    m_c.palettes[palette][entry] = code;
-    if (palette == 0) m_c.locked[entry] = true;
-  }
-  void setPalette(uint8_t number, ByteSpan codes) {
-    if (number >= kPaletteCount) return;
-    std::copy(codes.begin(), codes.end(), m_c.palettes[number].begin());
-  }
-  void bitmap(ByteSpan record) { DrawEmbeddedBitmap(m_c, record); }
-  void vgaPalette(ByteSpan block) { m_c.vgaPalette = ReadClassicPalette(block, false); }
+size_t CheckpointSpacing(size_t streamSize) { return std::max(kMinCheckpointSpacing, streamSize / kSpacedCheckpoints); }
 
- private:
-  void setVisual(uint8_t code) {
-    const int palette = code / kPaletteEntries;
-    const int entry = code % kPaletteEntries;
-    if (palette >= kPaletteCount) {
-      m_c.drawingFlags &= uint8_t(~DrawingFlags::Visual);
-      return;
-    }
-    m_c.visualCode = code;
-    const int used = (palette == 0 && !m_c.locked[entry]) ? m_c.defaultPalette : palette;
-    const DitherCode pair = m_c.palettes[used][entry];
-    if (m_c.format == PicFormat::Sci1Vga) m_c.visualPixel = {code, code};
-    else m_c.visualPixel = {uint8_t(pair & 0x0F), uint8_t(pair >> 4)};
-    m_c.drawingFlags |= DrawingFlags::Visual;
-  }
-
-  RenderContext& m_c;
-  PicPoint m_last;
-};
-
-// Takes the picture's screen buffer for the context when the addressing matches (no copy),
-// else a fresh one; either way sized and set to `value`.
-Bytes TakeScreen(Picture& picture, PicScreen screen, bool reuse, uint8_t value) {
-  Bytes b = reuse ? std::move(picture.screens[size_t(screen)]) : Bytes();
-  b.assign(kScreenSize, value);
-  return b;
-}
-
-void StoreScreen(Picture& picture, PicScreen screen, Bytes&& topDown) {
-  Bytes& out = picture.screens[size_t(screen)];
-  if (picture.editMode != kEditModeEditor) {
-    out = std::move(topDown);
-    return;
-  }
-  out.resize(kScreenSize);
-  for (int y = 0; y < kScreenHeight; ++y)
-    std::copy_n(topDown.begin() + ptrdiff_t(y) * kScreenWidth, kScreenWidth,
-                out.begin() + ptrdiff_t(picture.screenOffset(0, y)));
-}
-
-// Embedded bitmaps cover the vector drawing where they were drawn.
-void MergeBitmapLayer(RenderContext& c) {
-  if (c.mask.empty()) return;
-  uint8_t* drawn = c.drawn.data();
-  const uint8_t* bitmaps = c.bitmaps.data();
-  const uint8_t* mask = c.mask.data();
-  for (size_t i = 0; i < size_t(kScreenSize); ++i)
-    drawn[i] = uint8_t((drawn[i] & mask[i]) | (bitmaps[i] & ~mask[i]));
+// Whether a state drawn from `old` at command start `offset` is also `stream`'s state there.
+bool AgreesAt(ByteSpan stream, size_t agreed, size_t offset) {
+  return offset <= agreed && (offset >= stream.size() || stream[offset] >= PicOp::First);
 }
 
 }  // namespace
 
-void renderPicture(Picture& picture, int defaultPalette, PicFormat format, const RenderLimits& limits) {
-  if (IsBitmapFormat(format) || picture.isBitmap()) return;
-  RenderContext c;
-  c.format = format;
-  c.limits = limits;
-  c.defaultPalette = uint8_t(defaultPalette & 3);
-  c.palettes.fill(DefaultPicPalette());
+PictureRenderer::PictureRenderer(const RenderLimits& limits) { m_context.limits = limits; }
 
-  const bool reuse = picture.editMode != kEditModeEditor;
-  c.drawn = TakeScreen(picture, PicScreen::Visual, reuse, kWhite);
-  c.priority = TakeScreen(picture, PicScreen::Priority, reuse, 0);
-  c.control = TakeScreen(picture, PicScreen::Control, reuse, 0);
-  c.coverage = TakeScreen(picture, PicScreen::Coverage, reuse, 0);
-
-  const size_t length = std::min<size_t>(picture.length, picture.data.size());
-  PicReader reader(ByteSpan(picture.data.data(), length));
-  RenderSink sink(c);
-  while (reader.peek() != PicOp::End && reader.offset() < picture.position) {
-    if (!ParseCommand(reader, format, c.patternFlags, sink)) break;
+const PictureRender& PictureRenderer::render(const Picture& picture, int defaultPalette) {
+  if (picture.isBitmap()) {
+    m_result = PictureRender();
+    return m_result;
   }
+  const ByteSpan stream(picture.data);
+  forgetWhatDiffers(stream, picture.format, defaultPalette & 3);
+  m_stream.assign(stream.begin(), stream.end());
+  PicReader reader(stream, resumeBefore(picture.position));
+  m_contextValid = drawUpTo(reader, stream, picture.position);
+  m_contextOffset = reader.offset();
+  FinishRender(m_context, m_result);
+  return m_result;
+}
 
-  if ((format == PicFormat::Sci1Vga || format == PicFormat::Amiga) && !c.vgaPalette) c.vgaPalette = DefaultPalette();
-  MergeBitmapLayer(c);
+// Runs the commands from the reader's cursor that start before `position`, keeping spaced
+// checkpoints and one before the last command; false when a command was cut short.
+bool PictureRenderer::drawUpTo(PicReader& reader, ByteSpan stream, size_t position) {
+  const size_t spacing = CheckpointSpacing(stream.size());
+  size_t lastSpaced = reader.offset();
+  while (reader.peek() != PicOp::End && reader.offset() < position) {
+    // The state before the last command is where the next render most likely goes on from:
+    // a command the editor is adding points to, or the step back from the position.
+    const size_t start = reader.offset();
+    if (start > 0 && isLastCommand(stream, start, position)) saveCheckpoint(start, true);
+    if (!RunCommand(m_context, reader)) return false;
+    if (reader.offset() - lastSpaced < spacing) continue;
+    // The walk may pass checkpoints an earlier render left; spacing counts from them too.
+    const Checkpoint* passed = latestAtOrBefore(reader.offset());
+    lastSpaced = passed ? std::max(lastSpaced, passed->offset) : lastSpaced;
+    if (reader.offset() - lastSpaced < spacing) continue;
+    lastSpaced = reader.offset();
+    saveCheckpoint(lastSpaced, false);
+  }
+  return true;
+}
 
-  StoreScreen(picture, PicScreen::Visual, std::move(c.drawn));
-  StoreScreen(picture, PicScreen::Priority, std::move(c.priority));
-  StoreScreen(picture, PicScreen::Control, std::move(c.control));
-  StoreScreen(picture, PicScreen::Coverage, std::move(c.coverage));
-  picture.format = format;
-  picture.defaultPalette = c.defaultPalette;
-  picture.palettes = c.palettes;
-  picture.locked = c.locked;
-  picture.drawingFlags = c.drawingFlags;
-  picture.visualCode = c.visualCode;
-  picture.priorityColour = c.priorityColour;
-  picture.controlColour = c.controlColour;
-  picture.textureNumber = c.textureNumber;
-  picture.patternFlags = c.patternFlags;
-  picture.vgaPalette = std::move(c.vgaPalette);
+bool PictureRenderer::isLastCommand(ByteSpan stream, size_t start, size_t position) const {
+  PicWalkState walk{m_format, m_context.patternFlags};
+  const size_t end = commandLength(stream, start, walk);
+  return end >= position || end >= stream.size() || stream[end] == PicOp::End;
+}
+
+// Drops the checkpoints (and the context's state) that `stream` no longer agrees with, and all
+// of them when the format or the palette changed.
+void PictureRenderer::forgetWhatDiffers(ByteSpan stream, PicFormat format, int defaultPalette) {
+  if (format != m_format || defaultPalette != m_defaultPalette) {
+    m_format = format;
+    m_defaultPalette = defaultPalette;
+    m_checkpoints.clear();
+    m_contextValid = false;
+    return;
+  }
+  const size_t common = std::min(stream.size(), m_stream.size());
+  const size_t agreed = size_t(std::mismatch(stream.begin(), stream.begin() + ptrdiff_t(common), m_stream.begin()).first -
+                               stream.begin());
+  std::erase_if(m_checkpoints, [&](const Checkpoint& c) { return !AgreesAt(stream, agreed, c.offset); });
+  m_contextValid = m_contextValid && AgreesAt(stream, agreed, m_contextOffset);
+}
+
+// Puts the context at the latest usable state at or before `position` (or at the start) and
+// returns its offset. Going on from a checkpoint copies it; going on from where the context
+// stands copies nothing.
+size_t PictureRenderer::resumeBefore(size_t position) {
+  const Checkpoint* nearest = latestAtOrBefore(position);
+  if (m_contextValid && m_contextOffset <= position && (!nearest || nearest->offset <= m_contextOffset))
+    return m_contextOffset;
+  if (!nearest) {
+    StartRender(m_context, m_format, m_defaultPalette);
+    return 0;
+  }
+  static_cast<PicDrawState&>(m_context) = nearest->state;
+  static_cast<RenderScreens&>(m_context) = nearest->screens;
+  return nearest->offset;
+}
+
+const PictureRenderer::Checkpoint* PictureRenderer::latestAtOrBefore(size_t offset) const {
+  const auto after = std::upper_bound(m_checkpoints.begin(), m_checkpoints.end(), offset,
+                                      [](size_t o, const Checkpoint& c) { return o < c.offset; });
+  return after == m_checkpoints.begin() ? nullptr : &*(after - 1);
+}
+
+void PictureRenderer::saveCheckpoint(size_t offset, bool resume) {
+  if (resume) std::erase_if(m_checkpoints, [](const Checkpoint& c) { return c.resume; });
+  // A stream that grew long since its first checkpoints were spaced keeps every other one.
+  if (!resume && m_checkpoints.size() >= 2 * kSpacedCheckpoints) {
+    for (size_t i = 1; i < m_checkpoints.size(); ++i)
+      if (!m_checkpoints[i].resume) m_checkpoints.erase(m_checkpoints.begin() + ptrdiff_t(i));
+  }
+  const auto at = std::lower_bound(m_checkpoints.begin(), m_checkpoints.end(), offset,
+                                   [](const Checkpoint& c, size_t o) { return c.offset < o; });
+  if (at != m_checkpoints.end() && at->offset == offset) {
+    at->resume = at->resume && resume;
+    return;
+  }
+  Checkpoint& c = *m_checkpoints.insert(at, Checkpoint{offset, resume, {}, {}});
+  c.state = m_context;
+  c.screens = m_context;
+}
+
+PictureRender renderPicture(const Picture& picture, int defaultPalette, const RenderLimits& limits) {
+  PictureRenderer renderer(limits);
+  return renderer.render(picture, defaultPalette);
 }
 
 }  // namespace kestrane

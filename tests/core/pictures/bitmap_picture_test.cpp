@@ -3,6 +3,7 @@
 
 #include "core/pictures/bitmap_picture.h"
 #include "core/pictures/picture_file.h"
+#include "core/pictures/renderer.h"
 #include "support/recording_host.h"
 
 namespace kestrane {
@@ -41,20 +42,19 @@ Bytes Sci11Raw() {
 
 TEST(BitmapPicture, Sci11TakesItsCelPaletteAndBars) {
   test::RecordingHost host;
-  const auto p = ReadBitmapPicture(Sci11Raw(), PicFormat::Sci11, kEditModePreview, host);
+  const auto p = ReadBitmapPicture(Sci11Raw(), PicFormat::Sci11, PicEditMode::Preview, host);
   ASSERT_TRUE(p.has_value());
   EXPECT_TRUE(p->isBitmap());
-  EXPECT_EQ(p->width, 4);
-  EXPECT_EQ(p->height, 2);
-  EXPECT_EQ(p->xDisplacement, -3);
-  EXPECT_EQ(p->yDisplacement, 5);
-  EXPECT_EQ(p->clearColour, 9);
-  EXPECT_EQ(p->bitmap, (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(p->bitmap.width, 4);
+  EXPECT_EQ(p->bitmap.height, 2);
+  EXPECT_EQ(p->bitmap.xDisplacement, -3);
+  EXPECT_EQ(p->bitmap.yDisplacement, 5);
+  EXPECT_EQ(p->bitmap.clearColour, 9);
+  EXPECT_EQ(p->bitmap.pixels, (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(p->priorityBars[0], 30);
   EXPECT_EQ(p->priorityBars[13], 43);
-  ASSERT_TRUE(p->vgaPalette.has_value());
-  EXPECT_EQ(p->vgaPalette->entries, DefaultPalette().entries);
-  EXPECT_TRUE(p->screens[0].empty());
+  EXPECT_EQ(p->bitmap.palette.entries, DefaultPalette().entries);
+  EXPECT_TRUE(p->data.empty());
   EXPECT_TRUE(host.reports.empty());
 }
 
@@ -79,20 +79,21 @@ TEST(BitmapPicture, Sci32DecodesTwoStreamCelsAndExtendedPalettes) {
   body.resize(110, 0);
   Append(body, {7, 8});
   test::RecordingHost host;
-  const auto p = ReadBitmapPicture(body, PicFormat::Sci32, kEditModePreview, host);
+  const auto p = ReadBitmapPicture(body, PicFormat::Sci32, PicEditMode::Preview, host);
   ASSERT_TRUE(p.has_value()) << (host.reports.empty() ? "" : host.reports[0].text);
-  EXPECT_EQ(p->bitmap, (Bytes{7, 7, 7, 0xEE, 0xEE, 8}));
-  EXPECT_EQ(p->vgaPalette->entries[4], (PaletteEntry{1, 10, 20, 30}));
-  EXPECT_EQ(p->vgaPalette->entries[5], (PaletteEntry{1, 40, 50, 60}));
+  EXPECT_EQ(p->bitmap.pixels, (Bytes{7, 7, 7, 0xEE, 0xEE, 8}));
+  EXPECT_EQ(p->bitmap.palette.entries[4], (PaletteEntry{1, 10, 20, 30}));
+  EXPECT_EQ(p->bitmap.palette.entries[5], (PaletteEntry{1, 40, 50, 60}));
   EXPECT_EQ(p->priorityBars, kDefaultPriorityBars);
 }
 
 TEST(BitmapPicture, CreatePictureBuildsBitmapFormatsWithoutRendering) {
   SilentHost host;
-  const auto p = CreatePicture(Sci11Raw(), kEditModePreview, 0, PicFormat::Sci11, host);
+  const auto p = CreatePicture(Sci11Raw(), PicEditMode::Preview, PicFormat::Sci11, host);
   ASSERT_TRUE(p.has_value());
-  EXPECT_EQ(p->bitmap.size(), 8u);
+  EXPECT_EQ(p->bitmap.pixels.size(), 8u);
   EXPECT_TRUE(p->data.empty());
+  EXPECT_TRUE(renderPicture(*p, 0).screens[0].empty());
 }
 
 TEST(BitmapPicture, DamagedHeadersAreRefused) {
@@ -108,7 +109,7 @@ TEST(BitmapPicture, DamagedHeadersAreRefused) {
   const Bytes cases[] = {celOutside, pixelsMissing, huge, barsOutside, Bytes(20, 0)};
   for (const Bytes& body : cases) {
     test::RecordingHost host;
-    EXPECT_FALSE(ReadBitmapPicture(body, PicFormat::Sci11, kEditModePreview, host).has_value());
+    EXPECT_FALSE(ReadBitmapPicture(body, PicFormat::Sci11, PicEditMode::Preview, host).has_value());
     EXPECT_EQ(host.texts(), (std::vector<std::string>{"The picture's bitmap is damaged."}));
   }
 }
@@ -117,10 +118,10 @@ TEST(BitmapPicture, Sci11WithoutABitmapHasNothingToShow) {
   Bytes body = Sci11Raw();
   body[4] = 0;
   test::RecordingHost host;
-  const auto p = ReadBitmapPicture(body, PicFormat::Sci11, kEditModePreview, host);
+  const auto p = ReadBitmapPicture(body, PicFormat::Sci11, PicEditMode::Preview, host);
   ASSERT_TRUE(p.has_value());
-  EXPECT_EQ(p->width, 0);
-  EXPECT_TRUE(p->bitmap.empty());
+  EXPECT_EQ(p->bitmap.width, 0);
+  EXPECT_TRUE(p->bitmap.pixels.empty());
 }
 
 TEST(PictureFile, ReadsTheStreamAfterThePicHeader) {

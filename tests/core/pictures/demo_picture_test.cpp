@@ -24,7 +24,7 @@ TEST(DemoPicture, OpensLikeANewPictureAndUsesEveryKindOfCommand) {
 }
 
 TEST(DemoPicture, DrawsARoomOnAllThreeScreens) {
-  const Picture p = testing::Render(BuildDemoPicture());
+  const PictureRender p = testing::Render(BuildDemoPicture());
   struct Probe {
     const char* what;
     PicScreen screen;

@@ -31,7 +31,7 @@ Bytes Command(std::initializer_list<uint8_t> head, const Bytes& record, const By
 const Bytes kVgaSixPixels = {0x06, 1, 2, 3, 4, 5, 6};  // six literal pixels
 
 TEST(EmbeddedBitmap, VgaBitmapLandsOnTheVisualScreen) {
-  const Picture p = Render(Command({0xFE, 0x01}, Record(10, 20, 3, 2, 0, false, kVgaSixPixels)), PicFormat::Sci1Vga);
+  const PictureRender p = Render(Command({0xFE, 0x01}, Record(10, 20, 3, 2, 0, false, kVgaSixPixels)), PicFormat::Sci1Vga);
   EXPECT_EQ(Rows(p, PicScreen::Visual, 9, 20, 5, 2, 15), (std::vector<std::string>{".123.", ".456."}));
   EXPECT_EQ(p.pixel(PicScreen::Coverage, 10, 20), DrawingFlags::Visual);
   EXPECT_EQ(p.pixel(PicScreen::Coverage, 13, 20), 0);
@@ -42,7 +42,7 @@ TEST(EmbeddedBitmap, BitmapPixelsSurviveLaterVectorDrawing) {
   Bytes s = Command({0xFE, 0x01}, Record(10, 20, 3, 2, 0, false, kVgaSixPixels), {});
   const Bytes line = PicStreamBuilder().visual(40).line({{0, 20}, {20, 20}}).finish();
   s.insert(s.end(), line.begin(), line.end());
-  const Picture p = Render(s, PicFormat::Sci1Vga);
+  const PictureRender p = Render(s, PicFormat::Sci1Vga);
   EXPECT_EQ(p.pixel(PicScreen::Visual, 9, 20), 40);
   EXPECT_EQ(p.pixel(PicScreen::Visual, 10, 20), 1);
   EXPECT_EQ(p.pixel(PicScreen::Visual, 12, 20), 3);
@@ -53,31 +53,31 @@ TEST(EmbeddedBitmap, IsClippedAtTheScreensRightAndBottom) {
   // 68 x 3 at (254, 188): columns 254-319 and rows 188-189 remain. Each row is a run of 63
   // pixels and a run of 5 (repeat codes 0x80 | n).
   const Bytes cel = {0xBF, 1, 0x85, 2, 0xBF, 3, 0x85, 4, 0xBF, 5, 0x85, 6};
-  const Picture p = Render(Command({0xFE, 0x01}, Record(254, 188, 68, 3, 0, false, cel)), PicFormat::Sci1Vga);
+  const PictureRender p = Render(Command({0xFE, 0x01}, Record(254, 188, 68, 3, 0, false, cel)), PicFormat::Sci1Vga);
   EXPECT_EQ(Rows(p, PicScreen::Visual, 315, 187, 5, 3, 15), (std::vector<std::string>{".....", "11222", "33444"}));
   EXPECT_EQ(p.pixel(PicScreen::Visual, 253, 188), 15);
   EXPECT_EQ(p.pixel(PicScreen::Visual, 254, 188), 1);
   EXPECT_EQ(Count(p, PicScreen::Visual, 5) + Count(p, PicScreen::Visual, 6), 0);
-  const Picture below = Render(Command({0xFE, 0x01}, Record(0, 190, 1, 1, 0, false, {0x01, 7})), PicFormat::Sci1Vga);
+  const PictureRender below = Render(Command({0xFE, 0x01}, Record(0, 190, 1, 1, 0, false, {0x01, 7})), PicFormat::Sci1Vga);
   EXPECT_EQ(Count(below, PicScreen::Visual, 15), kScreenSize);
 }
 
 TEST(EmbeddedBitmap, FlippedBitmapsAreMirroredRowByRow) {
-  const Picture p = Render(Command({0xFE, 0x01}, Record(10, 20, 3, 2, 0, true, kVgaSixPixels)), PicFormat::Sci1Vga);
+  const PictureRender p = Render(Command({0xFE, 0x01}, Record(10, 20, 3, 2, 0, true, kVgaSixPixels)), PicFormat::Sci1Vga);
   EXPECT_EQ(Rows(p, PicScreen::Visual, 10, 20, 3, 2, 15), (std::vector<std::string>{"321", "654"}));
 }
 
 TEST(EmbeddedBitmap, TransparentPixelsAreCopiedToo) {
   // Codes 0xC0 | n keep the transparent colour; the picture copies it like any pixel.
-  const Picture p = Render(Command({0xFE, 0x01}, Record(0, 0, 3, 1, 9, false, {0xC2, 0x01, 4})), PicFormat::Sci1Vga);
+  const PictureRender p = Render(Command({0xFE, 0x01}, Record(0, 0, 3, 1, 9, false, {0xC2, 0x01, 4})), PicFormat::Sci1Vga);
   EXPECT_EQ(Rows(p, PicScreen::Visual, 0, 0, 3, 1, 15), (std::vector<std::string>{"994"}));
 }
 
 TEST(EmbeddedBitmap, EachFormatDrawsItsOwnCelEncoding) {
   // EGA runs (0xFE 0x07 in Sci1Ega) and Amiga runs (0xFE 0x01 in Amiga).
-  const Picture ega = Render(Command({0xFE, 0x07}, Record(5, 5, 4, 1, 0, false, {0x2A, 0x2B})), PicFormat::Sci1Ega);
+  const PictureRender ega = Render(Command({0xFE, 0x07}, Record(5, 5, 4, 1, 0, false, {0x2A, 0x2B})), PicFormat::Sci1Ega);
   EXPECT_EQ(Rows(ega, PicScreen::Visual, 5, 5, 4, 1, 15), (std::vector<std::string>{"AABB"}));
-  const Picture amiga = Render(Command({0xFE, 0x01}, Record(5, 5, 4, 1, 0, false, {0x2B, 0x61})), PicFormat::Amiga);
+  const PictureRender amiga = Render(Command({0xFE, 0x01}, Record(5, 5, 4, 1, 0, false, {0x2B, 0x61})), PicFormat::Amiga);
   EXPECT_EQ(Rows(amiga, PicScreen::Visual, 5, 5, 4, 1, 15), (std::vector<std::string>{"555C"}));
 }
 
@@ -89,7 +89,7 @@ TEST(EmbeddedBitmap, OtherFormatsReadTheSubOpcodesTheirOwnWay) {
   Bytes ega = {0xFE, 0x01, 0x01};
   ega.insert(ega.end(), 40, 0x44);
   ega.insert(ega.end(), {0xF0, 40, 0xF6, 0x00, 0x01, 0x01, 0x00, 0x01, 0x01, 0xFF});
-  const Picture p = Render(ega, PicFormat::Sci1Ega);
+  const PictureRender p = Render(ega, PicFormat::Sci1Ega);
   EXPECT_EQ(p.pixel(PicScreen::Visual, 1, 1), 4);
   EXPECT_EQ(Count(p, PicScreen::Visual, 4), 1);
 }
@@ -98,17 +98,17 @@ TEST(EmbeddedBitmap, ABitmapTooLargeForAnyScreenIsSteppedOver) {
   Bytes s = Command({0xFE, 0x01}, Record(0, 0, 65535, 65535, 0, false, {0x01, 7}), {});
   const Bytes line = PicStreamBuilder().visual(40).line({{0, 0}, {3, 0}}).finish();
   s.insert(s.end(), line.begin(), line.end());
-  const Picture p = Render(s, PicFormat::Sci1Vga);
+  const PictureRender p = Render(s, PicFormat::Sci1Vga);
   EXPECT_EQ(Count(p, PicScreen::Visual, 40), 4);
 }
 
 TEST(VgaPalette, VgaAndAmigaPicturesGetTheDefaultPaletteWhenTheyCarryNone) {
   for (PicFormat f : {PicFormat::Sci1Vga, PicFormat::Amiga}) {
-    const Picture p = Render({0xFF}, f);
-    ASSERT_TRUE(p.vgaPalette.has_value());
-    EXPECT_EQ(p.vgaPalette->entries, DefaultPalette().entries);
+    const PictureRender p = Render({0xFF}, f);
+    ASSERT_TRUE(p.state.vgaPalette.has_value());
+    EXPECT_EQ(p.state.vgaPalette->entries, DefaultPalette().entries);
   }
-  EXPECT_FALSE(Render({0xFF}, PicFormat::Sci1Ega).vgaPalette.has_value());
+  EXPECT_FALSE(Render({0xFF}, PicFormat::Sci1Ega).state.vgaPalette.has_value());
 }
 
 TEST(VgaPalette, SetPaletteReplacesItInSci1Vga) {
@@ -117,12 +117,12 @@ TEST(VgaPalette, SetPaletteReplacesItInSci1Vga) {
   s.insert(s.end(), {0, 0, 0, 0});
   for (int i = 0; i < 256; ++i) s.insert(s.end(), {1, uint8_t(i), uint8_t(255 - i), 7});
   s.push_back(0xFF);
-  const Picture p = Render(s, PicFormat::Sci1Vga);
-  ASSERT_TRUE(p.vgaPalette.has_value());
-  EXPECT_EQ(p.vgaPalette->entries[10], (PaletteEntry{1, 10, 245, 7}));
-  EXPECT_EQ(p.vgaPalette->entries[255], (PaletteEntry{1, 255, 0, 7}));
+  const PictureRender p = Render(s, PicFormat::Sci1Vga);
+  ASSERT_TRUE(p.state.vgaPalette.has_value());
+  EXPECT_EQ(p.state.vgaPalette->entries[10], (PaletteEntry{1, 10, 245, 7}));
+  EXPECT_EQ(p.state.vgaPalette->entries[255], (PaletteEntry{1, 255, 0, 7}));
   // In Sci0 the same sub-opcode skips 41 bytes and sets nothing.
-  EXPECT_FALSE(Render(s, PicFormat::Sci0).vgaPalette.has_value());
+  EXPECT_FALSE(Render(s, PicFormat::Sci0).state.vgaPalette.has_value());
 }
 
 TEST(VgaPalette, PriorityBarsAreSkippedWhenDrawing) {
@@ -130,8 +130,7 @@ TEST(VgaPalette, PriorityBarsAreSkippedWhenDrawing) {
   for (int i = 0; i < 14; ++i) s.push_back(uint8_t(10 + i));
   const Bytes line = PicStreamBuilder().visual(40).line({{0, 0}, {3, 0}}).finish();
   s.insert(s.end(), line.begin(), line.end());
-  const Picture p = Render(s, PicFormat::Sci1Vga);
-  EXPECT_EQ(p.priorityBars, kDefaultPriorityBars);
+  const PictureRender p = Render(s, PicFormat::Sci1Vga);
   EXPECT_EQ(Count(p, PicScreen::Visual, 40), 4);
 }
 

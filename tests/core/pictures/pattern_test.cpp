@@ -12,7 +12,7 @@ using testing::Drawn;
 using testing::Render;
 using testing::Rows;
 
-Picture Stamp(uint8_t flags, PicPoint at, uint8_t texture = 0) {
+PictureRender Stamp(uint8_t flags, PicPoint at, uint8_t texture = 0) {
   return Render(PicStreamBuilder().visual(0).pattern(flags).absPen({at}, texture).finish());
 }
 
@@ -114,10 +114,10 @@ TEST(Pattern, TexturedCirclesAdvanceOnlyOnShapePixels) {
 TEST(Pattern, TextureBytesSetTheTextureNumberIgnoringBitZero) {
   const Bytes odd = {0xF0, 0x00, 0xF9, 0x31, 0xFA, 0x03, 0x00, 50, 50, 0xFF};
   const Bytes even = {0xF0, 0x00, 0xF9, 0x31, 0xFA, 0x02, 0x00, 50, 50, 0xFF};
-  const Picture a = Render(odd);
-  EXPECT_EQ(a.textureNumber, 1);
+  const PictureRender a = Render(odd);
+  EXPECT_EQ(a.state.textureNumber, 1);
   EXPECT_EQ(a.screens[0], Render(even).screens[0]);
-  EXPECT_EQ(Render({0xF9, 0x20, 0xFA, 0xFF, 0x00, 0x00, 0x00, 0xFF}).textureNumber, 0);
+  EXPECT_EQ(Render({0xF9, 0x20, 0xFA, 0xFF, 0x00, 0x00, 0x00, 0xFF}).state.textureNumber, 0);
 }
 
 TEST(Pattern, EachStampRestartsItsSprayBits) {

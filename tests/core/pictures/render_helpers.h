@@ -11,17 +11,22 @@
 
 namespace kestrane::testing {
 
-inline Picture Render(const Bytes& stream, PicFormat format = PicFormat::Sci0, int palette = 0,
-                      uint8_t editMode = kEditModePreview) {
+// The picture of a stream, its position at the final byte.
+inline Picture Make(const Bytes& stream, PicFormat format = PicFormat::Sci0, PicEditMode editMode = PicEditMode::Preview) {
   SilentHost host;
-  auto picture = CreatePicture(stream, editMode, palette, format, host);
+  auto picture = CreatePicture(stream, editMode, format, host);
   EXPECT_TRUE(picture.has_value());
   return picture ? std::move(*picture) : Picture();
 }
 
+// A fresh render of the whole stream.
+inline PictureRender Render(const Bytes& stream, PicFormat format = PicFormat::Sci0, int palette = 0) {
+  return renderPicture(Make(stream, format), palette);
+}
+
 // The area's rows: '.' where the screen holds `background`, else the value as a hex digit
 // (values above 15 as '#').
-inline std::vector<std::string> Rows(const Picture& p, PicScreen screen, int x0, int y0, int w, int h,
+inline std::vector<std::string> Rows(const PictureRender& p, PicScreen screen, int x0, int y0, int w, int h,
                                      uint8_t background) {
   std::vector<std::string> rows;
   for (int y = y0; y < y0 + h; ++y) {
@@ -35,7 +40,7 @@ inline std::vector<std::string> Rows(const Picture& p, PicScreen screen, int x0,
   return rows;
 }
 
-inline int Count(const Picture& p, PicScreen screen, uint8_t value) {
+inline int Count(const PictureRender& p, PicScreen screen, uint8_t value) {
   int n = 0;
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) n += p.pixel(screen, x, y) == value;
@@ -43,7 +48,7 @@ inline int Count(const Picture& p, PicScreen screen, uint8_t value) {
 }
 
 // The points of a screen that differ from `background`, in row order.
-inline std::vector<PicPoint> Drawn(const Picture& p, PicScreen screen, uint8_t background) {
+inline std::vector<PicPoint> Drawn(const PictureRender& p, PicScreen screen, uint8_t background) {
   std::vector<PicPoint> points;
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x)
