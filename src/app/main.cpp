@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/editor_kinds.h"
 #include "app/shell/Main.h"
 #include "core/version.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(kestrane::kSettingsOrganisation);
   const QStringList args = QApplication::arguments();
   kestrane::TWndMain window(args.size() > 1 ? args[1] : QString());
+  kestrane::AddEditorKinds(window);
   window.show();
   window.ShowWelcomePages();
   return app.exec();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QSettings>
 
+#include "app/editor_kinds.h"
 #include "core/raster/cursor.h"
 #include "core/raster/font.h"
 #include "core/raster/view_codec.h"
@@ -60,6 +61,7 @@ int ScriptedPrompts::runModal(QDialog& dialog) {
 
 MainFixture::MainFixture(Dialogs dialogs) {
   main = std::make_unique<TWndMain>();
+  AddEditorKinds(*main);
   if (dialogs == Dialogs::Real) return;
   auto scripted = std::make_unique<ScriptedPrompts>();
   prompts = scripted.get();

@@ -1,6 +1,7 @@
 // The main window: opening and closing games, the explorer's life tied to the game's, the
 // editor registry's close protocol, recent games, the command-line argument, Run Game.
 #include <memory>
+#include <vector>
 
 #include <QAction>
 #include <QMdiArea>
@@ -40,17 +41,30 @@ class FakeEditor : public EditorWindow {
   std::shared_ptr<int> releases;  // shared: the window may close after the kind is gone
 };
 
+// A fake editor kind registered with one main window, as an editor registers its own: nothing
+// of the shell is touched, and the kind goes with the window.
 struct FakeEditorKind {
-  FakeEditorKind() {
-    RegisterEditorFactory(RtText, [this](const EditorContext& context) {
+  explicit FakeEditorKind(TWndMain& main, int type = RtText) {
+    EditorKind kind;
+    kind.type = type;
+    kind.caption = "Text Editor";
+    kind.format = [this](const SciVersion&, int number) {
+      asked.push_back(number);
+      return number == refusedNumber ? EditorFormat{0, "Not this one."} : EditorFormat{7, {}};
+    };
+    kind.create = [this](const EditorContext& context) {
       auto* editor = new FakeEditor(context);
       editor->releases = releases;
+      format = context.format;
       last = editor;
       return editor;
-    });
+    };
+    main.addEditorKind(std::move(kind));
   }
-  ~FakeEditorKind() { RegisterEditorFactory(RtText, {}); }
   FakeEditor* last = nullptr;
+  int format = 0;                // what the last window was created with
+  std::vector<int> asked;        // the numbers the format rule was asked about
+  int refusedNumber = -1;
   std::shared_ptr<int> releases = std::make_shared<int>(0);
 };
 
@@ -106,7 +120,7 @@ class MainWindowTest : public QObject {
     test::TempDir dir;
     WriteFixtureGame(dir.path());
     MainFixture f;
-    FakeEditorKind kind;
+    FakeEditorKind kind(*f.main);
     f.main->OpenGameAt(QString::fromStdString(dir.path().string()));
     f.main->OpenEditor(RtText, nullptr, 0, std::nullopt, 1, "/tmp/a.txt");
     QCOMPARE(f.main->windowCount(), 2);
@@ -124,7 +138,7 @@ class MainWindowTest : public QObject {
     WriteFixtureGame(dir.path());
     WriteFixtureGame(other.path());
     MainFixture f;
-    FakeEditorKind kind;
+    FakeEditorKind kind(*f.main);
     f.main->OpenGameAt(QString::fromStdString(dir.path().string()));
     EditorRecord* record = f.main->OpenEditor(RtText, nullptr, 0, std::nullopt, 1, "/tmp/notes.txt");
     record->flags |= EditorFlag::Modified;
@@ -138,7 +152,7 @@ class MainWindowTest : public QObject {
 
   void savePromptYesSavesAndAFailedSaveRefuses() {
     MainFixture f;
-    FakeEditorKind kind;
+    FakeEditorKind kind(*f.main);
     test::TempDir dir;
     WriteFixtureGame(dir.path());
     f.main->OpenGameAt(QString::fromStdString(dir.path().string()));
@@ -162,7 +176,7 @@ class MainWindowTest : public QObject {
 
   void noQuerySaveClosesWithoutAsking() {
     MainFixture f;
-    FakeEditorKind kind;
+    FakeEditorKind kind(*f.main);
     f.main->config().QuerySave = false;
     EditorRecord* record = f.main->OpenEditor(RtText, nullptr, 0, std::nullopt, 1, "/tmp/x");
     record->flags |= EditorFlag::Modified;
@@ -173,16 +187,16 @@ class MainWindowTest : public QObject {
 
   void captionsFollowTheBindingRule() {
     MainFixture f;
-    FakeEditorKind kind;
+    FakeEditorKind kind(*f.main);
     EditorRecord* loose = f.main->OpenEditor(RtText, nullptr, 0, std::nullopt, 1, "/some/folder/text.004");
-    f.main->SetEditorCaption(loose, "Text Editor");
+    f.main->setCaption(*loose, "Text Editor");
     QCOMPARE(loose->window->windowTitle(), QString("Text Editor - text.004"));
     ResourceEntry entry;
     entry.type = RtText;
     entry.number = 12;
     entry.volume = 2;
     EditorRecord* bound = f.main->OpenEditor(RtText, &entry, EditorFlag::Bound, Bytes{}, 1);
-    f.main->SetEditorCaption(bound, "Text Editor");
+    f.main->setCaption(*bound, "Text Editor");
     QCOMPARE(bound->window->windowTitle(), QString("Text Editor - Text.012"));
     QCOMPARE(bound->volume, 2);
     QCOMPARE(f.main->taskBar()->tabText(1), QString("Text Editor - Text.012"));
@@ -191,7 +205,7 @@ class MainWindowTest : public QObject {
 
   void toolsOpenEmptyEditorsWhenTheKindExists() {
     MainFixture f;
-    FakeEditorKind kind;
+    FakeEditorKind kind(*f.main);
     f.main->updateEditorCommands();
     QVERIFY(f.main->TextEditor1->isEnabled());
     QVERIFY(!f.main->PictureEditor1->isEnabled());
@@ -200,6 +214,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.main->windowCount(), 2);
     QCOMPARE(f.main->records().front()->volume, 1);  // the default package
     QVERIFY(!kind.last->m_data);
+  }
+
+  void explorerEditOpensTheKindRegisteredForTheType() {
+    test::TempDir dir;
+    WriteFixtureGame(dir.path());
+    MainFixture f;
+    FakeEditorKind kind(*f.main, RtCursor);
+    QVERIFY(f.main->OpenGameAt(QString::fromStdString(dir.path().string())));
+    TWndExplorer* explorer = f.main->explorer();
+    auto* edit = explorer->findChild<QAction*>("tbEdit");
+    explorer->SelectEntry(f.main->game().catalogue().head(RtSound));
+    QVERIFY(!edit->isEnabled());  // no editor for sounds here
+    explorer->SelectEntry(f.main->game().catalogue().head(RtCursor));
+    QVERIFY(edit->isEnabled());
+    edit->trigger();
+    QCOMPARE(f.main->windowCount(), 2);
+    QCOMPARE(kind.format, 7);  // the kind's rule chose the format
+    QCOMPARE(kind.asked, std::vector<int>{0});
+    QVERIFY(kind.last->m_data && !kind.last->m_data->empty());
+    QVERIFY(f.main->records().back()->bound());
+
+    kind.refusedNumber = 0;
+    edit->trigger();
+    QCOMPARE(f.reports.last(), QString("Not this one."));
+    QCOMPARE(f.main->windowCount(), 2);
   }
 
   void recentGamesFollowTheirRules() {

@@ -42,7 +42,7 @@ QWidget* CaptionStrip(QWidget* parent, const QString& text, const char* name, co
 
 }  // namespace
 
-TWndExplorer::TWndExplorer(const EditorContext& context) : m_main(*context.main) {
+TWndExplorer::TWndExplorer(TWndMain& main) : m_main(main) {
   setObjectName("TWndExplorer");
   setWindowTitle("Game Explorer");
   m_ini = std::make_unique<IniFile>(std::filesystem::path());
@@ -304,7 +304,11 @@ void TWndExplorer::updateCommands() {
   m_delete->setEnabled(hasRows);
   m_properties->setEnabled(hasRows);
   m_extract->setEnabled(hasRows);
-  m_edit->setEnabled(hasRows || (selectedType() == RtScriptHeader && !lvHeaders->selectedItems().isEmpty()));
+  // Scripts open their source file, whose rules the command itself reports.
+  const int type = selectedType();
+  const bool script = type == RtScript || type == RtScriptHeader;
+  const bool editable = script || m_main.editors().find(type) != nullptr;
+  m_edit->setEnabled(editable && (hasRows || (type == RtScriptHeader && !lvHeaders->selectedItems().isEmpty())));
 }
 
 void TWndExplorer::releaseEditor() {

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/shell/editor_registry.h"
+#include "app/common/editor_window.h"
 #include "core/archive/resource_reader.h"
 #include "core/archive/ini_file.h"
 
@@ -30,7 +30,7 @@ class TWndMain;
 class TWndExplorer : public EditorWindow {
   Q_OBJECT
  public:
-  explicit TWndExplorer(const EditorContext& context);
+  explicit TWndExplorer(TWndMain& main);
   ~TWndExplorer() override;
 
   // Sets the window up for the freshly loaded game: name, pictures, tree, list and preview.

@@ -13,8 +13,6 @@
 
 #include "app/explorer/Explorer.h"
 #include "app/shell/Splash.h"
-#include "app/textedit/Textedit.h"
-#include "app/vocabedit/Vocabedit.h"
 #include "core/archive/resource_types.h"
 
 namespace kestrane {
@@ -62,8 +60,6 @@ TWndMain::TWndMain(const QString& pendingArgument, QWidget* parent)
   RebuildRecentMenu();
   fillSampleMenus();
   setGameCommands(false);
-  RegisterTextEditor();
-  RegisterVocabEditor();
   updateEditorCommands();
 }
 

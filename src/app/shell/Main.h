@@ -1,8 +1,9 @@
 #pragma once
 // TWndMain: the MDI frame. It owns the open game, the settings record, the GUI host, the
-// editor registry and the script highlighter that every window showing script source shares;
-// it runs the menu and tool bar commands, opens, closes and runs games, keeps the recent-games
-// list and the task bar of open windows.
+// editor kinds and the record of open windows, and the script highlighter that every window
+// showing script source shares; it runs the menu and tool bar commands, opens, closes and runs
+// games, keeps the recent-games list and the task bar of open windows. Editor windows see it
+// only as their EditorServices.
 #include <QMainWindow>
 #include <QPointer>
 #include <list>
@@ -11,7 +12,8 @@
 
 #include "app/common/Synhighlightersci.h"
 #include "app/shell/Config.h"
-#include "app/shell/editor_registry.h"
+#include "app/common/editor_kind.h"
+#include "app/common/editor_services.h"
 #include "app/shell/file_associations.h"
 #include "app/shell/gui_host.h"
 #include "app/shell/recent_games.h"
@@ -33,7 +35,7 @@ class TWndExplorer;
 inline constexpr const char* kAppTitle = "Kestrane 3+";
 inline constexpr const char* kMainCaption = "Kestrane 3.+";
 
-class TWndMain : public QMainWindow {
+class TWndMain : public QMainWindow, private EditorServices {
   Q_OBJECT
  public:
   // Builds the frame and reads the settings. `pendingArgument` is the command line's argument,
@@ -41,10 +43,10 @@ class TWndMain : public QMainWindow {
   explicit TWndMain(const QString& pendingArgument = {}, QWidget* parent = nullptr);
   ~TWndMain() override;
 
-  GuiHost& host() { return m_host; }
+  GuiHost& host() override { return m_host; }
   Game& game() { return *m_game; }
   sCONFIG& config() { return m_config; }
-  UserPrompts& prompts() { return *m_prompts; }
+  UserPrompts& prompts() override { return *m_prompts; }
   void setPrompts(std::unique_ptr<UserPrompts> prompts) { m_prompts = std::move(prompts); }
   // Where the samples, plug-ins and help pages are found.
   QString programFolder() const { return m_programFolder; }
@@ -68,13 +70,19 @@ class TWndMain : public QMainWindow {
   void GameOpened();
 
   // ---- the editor registry
+  // The editor kinds this application has; the program registers them where it starts.
+  const EditorRegistry& editors() const { return m_editors; }
+  // Adds (or replaces) an editor kind; its Tools menu command is enabled.
+  void addEditorKind(EditorKind kind);
   // Creates and registers the child window of the type's editor; nothing when the type has no
-  // editor here. `flags` 1 binds it to the resource; `data` and `format` go to the editor.
-  // `fileName` is the stand-alone file a window not bound to a resource edits.
+  // editor here. `flags` 1 binds it to the resource `entry` (its identity is copied at once);
+  // `data` and `format` go to the editor. `fileName` is the stand-alone file a window not
+  // bound to a resource edits.
   EditorRecord* OpenEditor(int type, const ResourceEntry* entry, uint16_t flags, std::optional<Bytes> data,
                            int format, const QString& fileName = {});
-  // The caption rule: prefix + " - " + ResourceName when bound, else prefix + " - " + file name.
-  void SetEditorCaption(EditorRecord* record, const QString& prefix);
+  // The caption rule of the record's kind: prefix + " - " + ResourceName when bound, else
+  // prefix + " - " + file name; the prefix alone for kinds whose caption names no file.
+  void setCaption(EditorRecord& record, const QString& prefix) override;
   const std::list<std::unique_ptr<EditorRecord>>& records() const { return m_records; }
   int windowCount() const { return int(m_records.size()); }
   int serialNumber() const { return m_serial; }
@@ -125,6 +133,11 @@ class TWndMain : public QMainWindow {
   // Whether each editor kind has an editor in this build (disabled menu items otherwise).
   void updateEditorCommands();
 
+  // ---- the rest of the editors' services
+  const sCONFIG& settings() const override { return m_config; }
+  Game* openGame() override { return hasGame() ? m_game.get() : nullptr; }
+  std::optional<EntryKey> addResource(int type, const Bytes& body, int number) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -170,6 +183,7 @@ class TWndMain : public QMainWindow {
   bool m_settingsRemoved = false;
   bool m_closingMain = false;
 
+  EditorRegistry m_editors;
   std::list<std::unique_ptr<EditorRecord>> m_records;
   int m_serial = 0;
   TWndExplorer* m_explorer = nullptr;  // present exactly while a game is open

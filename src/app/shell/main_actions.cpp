@@ -302,9 +302,14 @@ void TWndMain::fillSampleMenus() {
   }
 }
 
+void TWndMain::addEditorKind(EditorKind kind) {
+  m_editors.add(std::move(kind));
+  updateEditorCommands();
+}
+
 void TWndMain::updateEditorCommands() {
   for (QAction* a : {ViewEditor1, PictureEditor1, FontEditor1, CursorEditor1, TextEditor1, VocabEditor1, ScriptEditor1})
-    a->setEnabled(FindEditorFactory(a->data().toInt()) != nullptr);
+    a->setEnabled(m_editors.find(a->data().toInt()) != nullptr);
 }
 
 }  // namespace kestrane

@@ -1,13 +1,13 @@
 // TWndMain: the editor registry, the close protocol and the task bar.
 #include <QCloseEvent>
 #include <QMenu>
-#include <QMenuBar>
-#include <utility>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <utility>
 
 #include "app/explorer/Explorer.h"
 #include "app/shell/Main.h"
@@ -32,8 +32,8 @@ QString TabCaption(const QWidget* subWindow) {
 
 EditorRecord* TWndMain::OpenEditor(int type, const ResourceEntry* entry, uint16_t flags, std::optional<Bytes> data,
                                    int format, const QString& fileName) {
-  const EditorFactory* factory = type == RtGameExplorer ? nullptr : FindEditorFactory(type);
-  if (type != RtGameExplorer && !factory) return nullptr;
+  const EditorKind* kind = type == RtGameExplorer ? nullptr : m_editors.find(type);
+  if (type != RtGameExplorer && !kind) return nullptr;
 
   auto owned = std::make_unique<EditorRecord>();
   EditorRecord* record = owned.get();
@@ -51,12 +51,11 @@ EditorRecord* TWndMain::OpenEditor(int type, const ResourceEntry* entry, uint16_
   record->serial = m_serial;
   m_records.push_back(std::move(owned));
 
-  EditorContext context{this, record, entry, std::move(data), format};
   EditorWindow* window = nullptr;
   if (type == RtGameExplorer)
-    window = new TWndExplorer(context);
+    window = new TWndExplorer(*this);
   else
-    window = (*factory)(context);
+    window = kind->create(EditorContext{this, record, std::move(data), format});
   if (!window) {
     m_records.pop_back();
     return nullptr;
@@ -89,19 +88,26 @@ EditorRecord* TWndMain::OpenEditor(int type, const ResourceEntry* entry, uint16_
   return record;
 }
 
-void TWndMain::SetEditorCaption(EditorRecord* record, const QString& prefix) {
-  if (!record || !record->window) return;
+void TWndMain::setCaption(EditorRecord& record, const QString& prefix) {
+  if (!record.window) return;
+  const EditorKind* kind = m_editors.find(record.typeRow);
   QString caption = prefix;
-  if (record->typeRow != RtScript && record->typeRow != RtScriptHeader) {
+  if (!kind || kind->captionNamesFile) {
     caption += " - ";
-    caption += record->bound() ? QString::fromStdString(ResourceName(record->type, record->number))
-                               : QFileInfo(record->fileName).fileName();
+    caption += record.bound() ? QString::fromStdString(ResourceName(record.type, record.number))
+                              : QFileInfo(record.fileName).fileName();
   }
-  record->window->setWindowTitle(caption);
-  if (!record->subWindow) return;
-  record->subWindow->setWindowTitle(caption + kModifiedMark);
-  const int tab = tabOf(record);
-  if (tab >= 0) m_taskBar->setTabText(tab, TabCaption(record->subWindow));
+  record.window->setWindowTitle(caption);
+  if (!record.subWindow) return;
+  record.subWindow->setWindowTitle(caption + kModifiedMark);
+  const int tab = tabOf(&record);
+  if (tab >= 0) m_taskBar->setTabText(tab, TabCaption(record.subWindow));
+}
+
+std::optional<EntryKey> TWndMain::addResource(int type, const Bytes& body, int number) {
+  const ResourceEntry* entry = m_explorer ? m_explorer->AddResourceData(type, body, number) : nullptr;
+  if (!entry) return std::nullopt;
+  return KeyOf(*entry);
 }
 
 EditorRecord* TWndMain::recordOf(QObject* subWindow) const {
@@ -148,9 +154,11 @@ bool TWndMain::requestClose(EditorRecord* record) {
     record->flags &= uint16_t(~EditorFlag::Closing);
     return false;
   }
-  if (record->typeRow == RtScriptHeader) return record->window->mayClose();
+  const EditorKind* kind = m_editors.find(record->typeRow);
+  const CloseRule rule = kind ? kind->closeRule : CloseRule::AskToSave;
+  if (rule == CloseRule::Editor) return record->window->mayClose();
   if (!m_config.QuerySave) return true;
-  if (record->typeRow == RtScript) return record->window->mayClose();
+  if (rule == CloseRule::EditorWhenQuerying) return record->window->mayClose();
   if (!record->modified()) return true;
   const std::string question =
       record->bound() ? "Would you like to save your changes made to " + ResourceName(record->type, record->number) + "?"

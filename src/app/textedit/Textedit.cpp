@@ -11,7 +11,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/shell/Main.h"
+#include "app/shell/gui_host.h"
+#include "app/shell/user_prompts.h"
+#include "core/archive/game.h"
 #include "app/textedit/editor_chrome.h"
 #include "core/archive/resource_types.h"
 
@@ -184,8 +186,13 @@ void TWndTextEdit::replaceEntries(TextEntries entries) {
   SetModified(record(), false);
 }
 
-void RegisterTextEditor() {
-  RegisterEditorFactory(RtText, [](const EditorContext& context) { return new TWndTextEdit(context); });
+EditorKind TextEditorKind() {
+  EditorKind kind;
+  kind.type = RtText;
+  kind.caption = kCaption;
+  kind.fileFilter = kTextFilter;
+  kind.create = [](const EditorContext& context) { return new TWndTextEdit(context); };
+  return kind;
 }
 
 }  // namespace kestrane

@@ -95,7 +95,7 @@ class TWndTextEdit : public ModelEditorWindow {
   QString m_lastOpened;      // the text file last opened, for the script header's name
 };
 
-// Registers the text editor for Text resources (Tools menu, explorer Edit, command line).
-void RegisterTextEditor();
+// The text editor's kind: Text resources and stand-alone text files.
+EditorKind TextEditorKind();
 
 }  // namespace kestrane

@@ -12,7 +12,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/shell/editor_registry.h"
+#include "app/common/editor_window.h"
 #include "core/bytes.h"
 #include "core/host.h"
 

@@ -8,8 +8,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "app/explorer/Explorer.h"
-#include "app/shell/Main.h"
+#include "app/shell/gui_host.h"
 #include "app/shell/user_prompts.h"
 #include "app/textedit/editor_chrome.h"
 #include "core/archive/game.h"
@@ -31,7 +30,7 @@ void AddGroups(Bar* bar, const QList<QList<QAction*>>& groups) {
 }  // namespace
 
 ModelEditorWindow::ModelEditorWindow(const EditorContext& context, const ModelEditorKind& kind)
-    : m_main(*context.main), m_kind(kind) {
+    : m_services(*context.services), m_kind(kind) {
   setRecord(context.record);
   // The registry links the window after construction; the caption rule needs it now.
   context.record->window = this;
@@ -52,14 +51,14 @@ ModelEditorWindow::ModelEditorWindow(const EditorContext& context, const ModelEd
   const EditorRecord* r = context.record;
   if (r->bound()) {
     setTarget(true);
-    m_named = context.entry != nullptr;
+    m_named = context.data.has_value();
   } else if (!r->fileName.isEmpty()) {
     setTarget(false);
     m_named = true;
   } else {
-    setTarget(m_main.hasGame());
+    setTarget(m_services.openGame() != nullptr);
   }
-  SaveToGame1->setVisible(m_main.hasGame());
+  SaveToGame1->setVisible(m_services.openGame() != nullptr);
 }
 
 QToolBar* ModelEditorWindow::buildChrome(const char* toolBarName, const QList<QAction*>& fileExtras,
@@ -116,8 +115,9 @@ void ModelEditorWindow::New1Click() {
 
 void ModelEditorWindow::Open1Click() {
   if (!mayReplaceModel()) return;
-  const QString folder = m_main.hasGame() ? QString::fromStdString(m_main.game().GamePath()) : QString();
-  const QStringList chosen = m_main.prompts().chooseOpenFiles(this, "Open", folder, m_kind.openFilter, false);
+  const Game* game = m_services.openGame();
+  const QString folder = game ? QString::fromStdString(game->GamePath()) : QString();
+  const QStringList chosen = m_services.prompts().chooseOpenFiles(this, "Open", folder, m_kind.openFilter, false);
   if (chosen.isEmpty()) return;
   const QString path = chosen.front();
   const std::optional<Bytes> bytes = ReadWholeFile(path.toStdString());
@@ -133,7 +133,7 @@ void ModelEditorWindow::Open1Click() {
 }
 
 bool ModelEditorWindow::SaveToGame1Click() {
-  if (!m_main.hasGame()) return false;
+  if (!m_services.openGame()) return false;
   setTarget(true);
   return Save1Click();
 }
@@ -150,12 +150,12 @@ void ModelEditorWindow::setTarget(bool toGame) {
 void ModelEditorWindow::refreshCaption() {
   // A window that edits neither a saved resource nor a named file reads "<caption> - New".
   if (m_named)
-    m_main.SetEditorCaption(record(), m_kind.caption);
+    m_services.setCaption(*record(), m_kind.caption);
   else
     setWindowTitle(QString(m_kind.caption) + " - New");
 }
 
-GuiHost& ModelEditorWindow::host() const { return m_main.host(); }
+GuiHost& ModelEditorWindow::host() const { return m_services.host(); }
 
 void ModelEditorWindow::saved() {
   m_undo.setClean();
@@ -165,20 +165,20 @@ void ModelEditorWindow::saved() {
 }
 
 bool ModelEditorWindow::addToGame(const Bytes& body, int number) {
-  TWndExplorer* explorer = m_main.explorer();
-  const ResourceEntry* entry = explorer ? explorer->AddResourceData(record()->typeRow, body, number) : nullptr;
-  if (!entry) return false;
+  const std::optional<EntryKey> added = m_services.addResource(record()->typeRow, body, number);
+  if (!added) return false;
   EditorRecord* r = record();
-  r->type = entry->type;
-  r->volume = entry->volume;
-  r->number = entry->number;
-  r->size = int(entry->unpackedSize);
+  r->type = added->type;
+  r->volume = added->volume;
+  r->number = added->number;
+  r->size = int(body.size());
   return true;
 }
 
 QString ModelEditorWindow::saveAsProposal(bool offerResource, int number) const {
-  if (!record()->fileName.isEmpty() || !offerResource || !m_main.hasGame()) return record()->fileName;
-  return QDir(QString::fromStdString(m_main.game().GamePath()))
+  const Game* game = m_services.openGame();
+  if (!record()->fileName.isEmpty() || !offerResource || !game) return record()->fileName;
+  return QDir(QString::fromStdString(game->GamePath()))
       .filePath(QString::fromStdString(ResourceName(record()->typeRow, number)));
 }
 

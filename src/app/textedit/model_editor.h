@@ -9,7 +9,8 @@
 #include <QUndoStack>
 #include <optional>
 
-#include "app/shell/editor_registry.h"
+#include "app/common/editor_kind.h"
+#include "app/common/editor_services.h"
 #include "core/bytes.h"
 
 class QToolBar;
@@ -85,7 +86,7 @@ class ModelEditorWindow : public EditorWindow {
   // file name (`number` of the window's kind) in the game's folder.
   QString saveAsProposal(bool offerResource, int number) const;
 
-  TWndMain& m_main;
+  EditorServices& m_services;
   QUndoStack m_undo;
   bool m_toGame = false;
   bool m_named = false;  // the window edits a saved resource or a named file

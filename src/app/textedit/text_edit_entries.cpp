@@ -5,7 +5,9 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
-#include "app/shell/Main.h"
+#include "app/shell/gui_host.h"
+#include "app/shell/user_prompts.h"
+#include "core/archive/game.h"
 #include "app/textedit/Textedit.h"
 #include "app/textedit/editor_chrome.h"
 

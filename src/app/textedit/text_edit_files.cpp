@@ -1,7 +1,9 @@
 // TWndTextEdit: loading a text file, Save, Save As and Write Script Header.
 #include <QFileInfo>
 
-#include "app/shell/Main.h"
+#include "app/shell/gui_host.h"
+#include "app/shell/user_prompts.h"
+#include "core/archive/game.h"
 #include "app/textedit/Textedit.h"
 #include "app/textedit/editor_chrome.h"
 #include "core/textvocab/text_resource.h"
@@ -46,7 +48,7 @@ bool TWndTextEdit::Save1Click() {
 
 bool TWndTextEdit::SaveAs1Click() {
   const QString file =
-      m_main.prompts().chooseSaveFile(this, "Save As", saveAsProposal(m_toGame, record()->number), kTextFilter, {});
+      m_services.prompts().chooseSaveFile(this, "Save As", saveAsProposal(m_toGame, record()->number), kTextFilter, {});
   if (file.isEmpty()) return false;
   setTarget(false);
   record()->fileName = file;
@@ -56,7 +58,7 @@ bool TWndTextEdit::SaveAs1Click() {
 void TWndTextEdit::WriteScriptHeader1Click() {
   const QString proposal = m_lastOpened.isEmpty() ? QString() : m_lastOpened + ".sh";
   const QString file =
-      m_main.prompts().chooseSaveFile(this, "Write Script Header", proposal, kScriptHeaderFilter, "sh");
+      m_services.prompts().chooseSaveFile(this, "Write Script Header", proposal, kScriptHeaderFilter, "sh");
   if (file.isEmpty()) return;
   const std::string header = m_entries.scriptHeader();
   WriteWholeFile(file, ByteSpan(reinterpret_cast<const uint8_t*>(header.data()), header.size()), host());

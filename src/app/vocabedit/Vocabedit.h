@@ -96,7 +96,8 @@ class TWndVocabEdit : public ModelEditorWindow {
   bool m_showingChecks = false; // the class checks are being set: their changes are ignored
 };
 
-// Registers the vocabulary editor for Vocab resources (Tools menu, explorer Edit).
-void RegisterVocabEditor();
+// The vocabulary editor's kind: the parser's word list (vocab.000 in SCI0 games, vocab.900 in
+// SCI1 EGA games; the others are made by the script compiler).
+EditorKind VocabEditorKind();
 
 }  // namespace kestrane

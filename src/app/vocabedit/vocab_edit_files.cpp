@@ -1,7 +1,9 @@
 // TWndVocabEdit: loading a words file, Save (in either layout) and Save As.
 #include <QFileInfo>
 
-#include "app/shell/Main.h"
+#include "app/shell/gui_host.h"
+#include "app/shell/user_prompts.h"
+#include "core/archive/game.h"
 #include "app/textedit/editor_chrome.h"
 #include "app/vocabedit/Vocabedit.h"
 #include "core/archive/game.h"
@@ -28,7 +30,8 @@ bool TWndVocabEdit::Save1Click() {
   request.loaded = m_layout;
   request.target = m_toGame ? VocabTarget::Game : VocabTarget::File;
   request.hasFileName = !record()->fileName.isEmpty();
-  request.gameVocabFormat = m_main.hasGame() ? m_main.game().version().vocabFormat : kNoWordsVocab;
+  const Game* game = m_services.openGame();
+  request.gameVocabFormat = game ? game->version().vocabFormat : kNoWordsVocab;
   const VocabSaveOutcome outcome = PlanVocabSave(*m_vocab, request, host());
   if (outcome.kind == VocabSaveOutcome::Cancelled) return false;
   m_layout = outcome.layout;
@@ -49,7 +52,7 @@ bool TWndVocabEdit::SaveAs1Click() {
   QString proposal = saveAsProposal(true, WordsResourceNumber(m_layout));
   // The extension picks the layout; a name without a layout number asks again.
   for (;;) {
-    const QString file = m_main.prompts().chooseSaveFile(this, "Save As", proposal, kVocabSaveFilter,
+    const QString file = m_services.prompts().chooseSaveFile(this, "Save As", proposal, kVocabSaveFilter,
                                                          VocabDefaultExtension(m_layout));
     if (file.isEmpty()) return false;
     if (const std::optional<WordsLayout> layout = LayoutFromFileName(file.toStdString(), host())) {

@@ -6,7 +6,9 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "app/shell/Main.h"
+#include "app/shell/gui_host.h"
+#include "app/shell/user_prompts.h"
+#include "core/archive/game.h"
 #include "app/textedit/editor_chrome.h"
 #include "app/vocabedit/Addword.h"
 #include "app/vocabedit/Vocabedit.h"
@@ -42,7 +44,7 @@ bool TWndVocabEdit::addWord(int group, const std::string& word) {
 void TWndVocabEdit::runAddDialog(const QString& caption, const std::vector<int>& groups, int selected) {
   TDlgAddWord dialog(this, caption, groups, selected,
                      [this](int group, const std::string& word) { return addWord(group, word); });
-  m_main.prompts().runModal(dialog);
+  m_services.prompts().runModal(dialog);
 }
 
 void TWndVocabEdit::AddGroup1Click() {
@@ -85,7 +87,7 @@ void TWndVocabEdit::Copy1Click() {
 
 void TWndVocabEdit::FindWord1Click() {
   TDlgVocabFind dialog(this, *m_vocab, [this](int group) { selectGroup(group); });
-  m_main.prompts().runModal(dialog);
+  m_services.prompts().runModal(dialog);
 }
 
 }  // namespace kestrane

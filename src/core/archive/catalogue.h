@@ -23,6 +23,19 @@ struct ResourceEntry {
   ResourceEntry* next = nullptr;
 };
 
+// What names an entry in the game's files: windows and list rows keep this, never the entry's
+// address, so a catalogue that is cleared or reloaded under them leaves nothing dangling. Two
+// entries with one key are two map records of the same stored resource.
+struct EntryKey {
+  int type = 0;
+  int number = 0;
+  int volume = 0;
+  uint32_t offset = 0;
+  friend bool operator==(const EntryKey&, const EntryKey&) = default;
+};
+
+inline EntryKey KeyOf(const ResourceEntry& entry) { return {entry.type, entry.number, entry.volume, entry.offset}; }
+
 class ResourceCatalogue {
  public:
   // Entries are kept in blocks of 480 slots whose slot 0 is never used, at most 63 blocks.
@@ -36,6 +49,9 @@ class ResourceCatalogue {
   void UnlinkEntry(ResourceEntry* entry);
   // The first entry of the type matching number, volume and offset, where -1 means any.
   ResourceEntry* FindEntry(int type, int number, int volume, int64_t offset) const;
+  // The first listed entry with this key; null when the catalogue holds none (cleared,
+  // reloaded with other files, or the entry was removed).
+  ResourceEntry* Find(const EntryKey& key) const { return FindEntry(key.type, key.number, key.volume, key.offset); }
   ResourceEntry* LastEntryOfType(int type) const;
   // Scanning types 0..27 and each list in order: the first entry with this method.
   ResourceEntry* FirstEntryWithMethod(int method) const;

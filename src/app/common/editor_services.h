@@ -1,0 +1,37 @@
+#pragma once
+// EditorServices: all that an editor window may use of the application around it. Editors
+// never see the main window itself.
+#include <QString>
+#include <optional>
+
+#include "core/archive/catalogue.h"
+#include "core/bytes.h"
+
+namespace kestrane {
+
+class Game;
+class GuiHost;
+class UserPrompts;
+struct EditorRecord;
+struct sCONFIG;
+
+class EditorServices {
+ public:
+  virtual ~EditorServices() = default;
+  // Messages, questions and the status line.
+  virtual GuiHost& host() = 0;
+  // The file choosers and modal dialogs (tests answer them).
+  virtual UserPrompts& prompts() = 0;
+  virtual const sCONFIG& settings() const = 0;
+  // The open game, or null while none is open.
+  virtual Game* openGame() = 0;
+  // Adds `body` to the open game as a resource of `type`; the Add Resource dialog asks for its
+  // number, offering `number` (-1: the lowest free one). The new entry's key, or nothing when
+  // nothing was added (no game, cancelled, refused, failed).
+  virtual std::optional<EntryKey> addResource(int type, const Bytes& body, int number) = 0;
+  // Titles the window by its kind's caption rule: `prefix`, then for most kinds " - " and the
+  // resource's name when bound, else the stand-alone file's name.
+  virtual void setCaption(EditorRecord& record, const QString& prefix) = 0;
+};
+
+}  // namespace kestrane
