@@ -38,6 +38,7 @@ class TemplateCompileCli : public ::testing::Test {
   }
   std::filesystem::path game() const { return m_dir / "quest"; }
   CliRun Cli(const std::vector<std::string>& args) const { return test::RunCli(args, m_dir.path()); }
+  Bytes ObjectFile(const std::string& script) const { return test::SlurpBytes(game() / "src" / (script + ".sco")); }
   CliRun Compile(const std::string& script) const {
     return Cli({"compile", game().string(), (game() / "src" / (script + ".sc")).string()});
   }
@@ -53,7 +54,7 @@ TEST_F(TemplateCompileCli, EveryScriptRecompilesInPlaceToWhatTheTemplateHolds) {
     before.push_back(*data);
   }
   std::vector<Bytes> objectFiles;
-  for (const char* script : kScripts) objectFiles.push_back(test::SlurpBytes(game() / "src" / (std::string(script) + ".sco")));
+  for (const char* script : kScripts) objectFiles.push_back(ObjectFile(script));
 
   for (const char* script : kScripts) {
     CliRun compiled = Compile(script);
@@ -70,16 +71,15 @@ TEST_F(TemplateCompileCli, EveryScriptRecompilesInPlaceToWhatTheTemplateHolds) {
     EXPECT_EQ(ReadFolderResource(game(), id.type, id.number), before[i]) << ResourceName(id.type, id.number);
   }
   for (size_t i = 0; i < std::size(kScripts); ++i)
-    EXPECT_EQ(test::SlurpBytes(game() / "src" / (std::string(kScripts[i]) + ".sco")), objectFiles[i]) << kScripts[i];
+    EXPECT_EQ(ObjectFile(kScripts[i]), objectFiles[i]) << kScripts[i];
   EXPECT_FALSE(ReadFolderResource(game(), RtVocab, 900));
 }
 
 // Said strings need the word list: the compile fails naming it, and the game is left as it was.
 TEST_F(TemplateCompileCli, ASaidStringWithoutAWordListFailsAndKeepsTheGame) {
-  std::ofstream(game() / "src" / "rm001.sc") << "(script 1)\n(include \"sci.sh\")\n(use \"obj\")\n"
-                                                "(instance public thing of Obj\n"
-                                                "  (method (handleEvent event) (if (Said('look')) (send event:claimed(1))))\n"
-                                                ")\n";
+  std::ofstream(game() / "src" / "rm001.sc")
+      << "(script 1)\n(include \"sci.sh\")\n(use \"obj\")\n(instance public thing of Obj\n"
+         "  (method (handleEvent event) (if (Said('look')) (send event:claimed(1))))\n)\n";
   const Bytes map = test::SlurpBytes(game() / "resource.map");
   const Bytes volume = test::SlurpBytes(game() / "resource.001");
 

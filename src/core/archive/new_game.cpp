@@ -1,5 +1,7 @@
 #include "core/archive/new_game.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -66,6 +68,11 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, ec);
 }
 
+bool HoldsGame(const fs::path& folder) {
+  std::error_code ec;
+  return fs::exists(folder / "resource.map", ec);
+}
+
 }  // namespace
 
 bool CopyTemplate(const fs::path& source, const fs::path& target) {
@@ -86,6 +93,16 @@ bool CopyTemplate(const fs::path& source, const fs::path& target) {
   return true;
 }
 
+fs::path ProposedGameFolder(const fs::path& start, const fs::path& programFolder, const fs::path& home) {
+  std::error_code ec;
+  const bool writable = !start.empty() && fs::is_directory(start, ec) && ::access(start.c_str(), W_OK) == 0;
+  if (writable && !SameFolder(start, programFolder) && !HoldsGame(start)) return start;
+  const fs::path games = home / "Kestrane Games";
+  fs::path folder = games / "My Game";
+  for (int n = 2; HoldsGame(folder); ++n) folder = games / ("My Game " + std::to_string(n));
+  return folder;
+}
+
 std::optional<std::string> CreateNewGame(const NewGameRequest& request, Host& host) {
   std::string path = request.path;
   std::error_code ec;
@@ -100,7 +117,7 @@ std::optional<std::string> CreateNewGame(const NewGameRequest& request, Host& ho
     }
   }
   if (path.size() > 1 && path.back() == '/') path.pop_back();
-  if (fs::exists(fs::path(path) / "resource.map", ec) &&
+  if (HoldsGame(path) &&
       !Confirm(host, MessageKind::Warning,
                "The path you have entered, '%s' already contains an SCI game. Would you like to overwrite it?", path))
     return std::nullopt;

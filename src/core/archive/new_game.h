@@ -29,4 +29,12 @@ struct NewGameRequest {
 // a step failed.
 std::optional<std::string> CreateNewGame(const NewGameRequest& request, Host& host);
 
+// The folder the New Game dialog proposes. `start` (the game-folder browser's starting folder)
+// when a new game may go there: an existing folder the user can write, not the program's own
+// folder, holding no game yet. Otherwise a folder of its own under "<home>/Kestrane Games":
+// "My Game", or "My Game 2", "My Game 3", ... when that one already holds a game.
+std::filesystem::path ProposedGameFolder(const std::filesystem::path& start,
+                                         const std::filesystem::path& programFolder,
+                                         const std::filesystem::path& home);
+
 }  // namespace kestrane

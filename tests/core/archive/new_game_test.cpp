@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "core/archive/game.h"
@@ -128,6 +130,44 @@ TEST(NewGame, AFailedCopyIsReported) {
   EXPECT_THAT(host.texts(), ElementsAre("The path you have entered, '" + target +
                                             "' already contains an SCI game. Would you like to overwrite it?",
                                         "An error occured while trying to copy the template game files to " + target));
+}
+
+// The dialog proposes the browser's starting folder only where a new game may go; otherwise a
+// folder of its own under the home folder, past those that already hold a game.
+TEST(NewGame, TheProposedFolderIsOneANewGameMayGoTo) {
+  struct Case {
+    const char* what;
+    const char* start;        // under the scratch folder; "<program>" is the program folder
+    bool readOnly;            // the start folder is made unwritable
+    int gamesUnderHome;       // "My Game", "My Game 2", ... already hold a game
+    const char* proposed;     // under the scratch folder
+  };
+  const std::vector<Case> cases = {
+      {"a free writable folder", "games", false, 0, "games"},
+      {"the program's own folder", "<program>", false, 0, "home/Kestrane Games/My Game"},
+      {"a folder that holds a game", "old", false, 0, "home/Kestrane Games/My Game"},
+      {"a missing folder", "gone", false, 0, "home/Kestrane Games/My Game"},
+      {"no starting folder", "", false, 0, "home/Kestrane Games/My Game"},
+      {"a folder the user cannot write", "locked", true, 0, "home/Kestrane Games/My Game"},
+      {"the home proposals taken", "<program>", false, 2, "home/Kestrane Games/My Game 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.readOnly && ::geteuid() == 0) continue;  // root writes everywhere
+    Program program;
+    fs::create_directories(program.dir / "games");
+    fs::create_directories(program.dir / "locked");
+    WriteText(program.dir / "old" / "resource.map", "MAP");
+    const fs::path games = program.dir / "home" / "Kestrane Games";
+    for (int n = 1; n <= c.gamesUnderHome; ++n)
+      WriteText(games / (n == 1 ? "My Game" : "My Game " + std::to_string(n)) / "resource.map", "MAP");
+    if (c.readOnly) fs::permissions(program.dir / "locked", fs::perms::owner_write, fs::perm_options::remove);
+    const std::string start = c.start;
+    const fs::path startPath =
+        start == "<program>" ? program.folder() : start.empty() ? fs::path() : program.dir / start;
+    EXPECT_EQ(ProposedGameFolder(startPath, program.folder(), program.dir / "home"), program.dir / c.proposed);
+    fs::permissions(program.dir / "locked", fs::perms::owner_all, fs::perm_options::add);
+  }
 }
 
 }  // namespace
