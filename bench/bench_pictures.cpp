@@ -19,18 +19,30 @@ Picture Make(const Bytes& stream, PicEditMode mode = PicEditMode::Preview) {
   return *CreatePicture(stream, mode, PicFormat::Sci0, host);
 }
 
-// A fresh render each time, as the explorer's preview makes one.
+// A whole render each time, as the explorer's preview makes one when its palette buttons are
+// pressed: the palette alternates, so nothing the renderer kept can be used.
 void Run(benchmark::State& state, const Picture& picture) {
+  PictureRenderer renderer;
+  int palette = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(renderer.render(picture, palette ^= 1).screens[0].data());
+  state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+// A fresh render in a context of its own, as the command line makes one.
+void BM_DemoRoomOnce(benchmark::State& state) {
+  const Picture picture = Make(BuildDemoPicture());
   for (auto _ : state) benchmark::DoNotOptimize(renderPicture(picture, 0).screens[0].data());
   state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
 void BM_DemoRoom(benchmark::State& state) { Run(state, Make(BuildDemoPicture())); }
+// The preview going from picture to picture.
 void BM_BusyPictures(benchmark::State& state) {
   std::vector<Picture> pictures;
   for (unsigned seed = 1; seed <= 8; ++seed) pictures.push_back(Make(test::BusyPicture(seed)));
+  PictureRenderer renderer;
   for (auto _ : state)
-    for (const Picture& p : pictures) benchmark::DoNotOptimize(renderPicture(p, 0).screens[0].data());
+    for (const Picture& p : pictures) benchmark::DoNotOptimize(renderer.render(p, 0).screens[0].data());
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(pictures.size()));
 }
 void BM_EndAlone(benchmark::State& state) { Run(state, Make({0xFF})); }
@@ -111,6 +123,7 @@ void BM_StepBackAndForward(benchmark::State& state) {
 void BM_LargePicture(benchmark::State& state) { Run(state, EditedPicture(1)); }
 
 BENCHMARK(BM_DemoRoom);
+BENCHMARK(BM_DemoRoomOnce);
 BENCHMARK(BM_BusyPictures);
 BENCHMARK(BM_EndAlone);
 BENCHMARK(BM_WholeScreenFill);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/pictures/pic_format.h"
@@ -24,8 +25,17 @@ inline constexpr size_t kFillGridRows = kScreenHeight + 2;
 inline constexpr size_t kFillGridSlack = 8;
 
 struct FillScratch {
-  // Starts a fill: every row counts as not made yet.
+  FillScratch() = default;
+  // A copy (of a whole render context) gets memory of its own at its first fill.
+  FillScratch(const FillScratch&) {}
+  FillScratch& operator=(const FillScratch&) { return *this; }
+
+  // Starts a fill: every row counts as not made yet. The memory is made at the first fill.
   void startFill() {
+    if (!stack) {
+      stack.reset(new uint16_t[kFillStackPoints + 8]);  // the fill writes before it reads
+      state.assign(kFillGridSlack + kFillGridRows * kFillGridStride + kFillGridSlack, 0);
+    }
     if (++fill == 0) {  // the numbers wrapped: old stamps could pass for new ones
       rowFill.fill(0);
       fill = 1;
@@ -33,8 +43,8 @@ struct FillScratch {
   }
 
   // Eight points past the limit that a run may write without counting them.
-  std::vector<uint16_t> stack = std::vector<uint16_t>(kFillStackPoints + 8);
-  std::vector<uint8_t> state = std::vector<uint8_t>(kFillGridSlack + kFillGridRows * kFillGridStride + kFillGridSlack);
+  std::unique_ptr<uint16_t[]> stack;
+  std::vector<uint8_t> state;
   std::array<uint32_t, kFillGridRows> rowFill{};
   uint32_t fill = 0;
 };

@@ -131,7 +131,7 @@ class Filler {
       : m_c(c),
         m_scratch(scratch),
         m_grid(scratch.state.data() + kFillGridSlack),
-        m_stack(scratch.stack.data()),
+        m_stack(scratch.stack.get()),
         // A pixel plotted white stays fillable: the white rule sees only the colour.
         m_afterPlot{uint8_t(kPlotted | (kVisual && c.visualPixel[0] == kWhite)),
                     uint8_t(kPlotted | (kVisual && c.visualPixel[1] == kWhite))},

@@ -28,6 +28,21 @@ bool AgreesAt(ByteSpan stream, size_t agreed, size_t offset) {
 
 PictureRenderer::PictureRenderer(const RenderLimits& limits) { m_context.limits = limits; }
 
+// Checkpoints that go keep their screens' memory for the next ones.
+template <class Pred>
+void PictureRenderer::dropCheckpoints(Pred drop) {
+  size_t kept = 0;
+  for (size_t i = 0; i < m_checkpoints.size(); ++i) {
+    if (drop(m_checkpoints[i])) {
+      m_spare.push_back(std::move(m_checkpoints[i].screens));
+      continue;
+    }
+    if (kept != i) m_checkpoints[kept] = std::move(m_checkpoints[i]);
+    ++kept;
+  }
+  m_checkpoints.resize(kept);
+}
+
 const PictureRender& PictureRenderer::render(const Picture& picture, int defaultPalette) {
   if (picture.isBitmap()) {
     m_result = PictureRender();
@@ -77,14 +92,14 @@ void PictureRenderer::forgetWhatDiffers(ByteSpan stream, PicFormat format, int d
   if (format != m_format || defaultPalette != m_defaultPalette) {
     m_format = format;
     m_defaultPalette = defaultPalette;
-    m_checkpoints.clear();
+    dropCheckpoints([](const Checkpoint&) { return true; });
     m_contextValid = false;
     return;
   }
   const size_t common = std::min(stream.size(), m_stream.size());
   const size_t agreed = size_t(std::mismatch(stream.begin(), stream.begin() + ptrdiff_t(common), m_stream.begin()).first -
                                stream.begin());
-  std::erase_if(m_checkpoints, [&](const Checkpoint& c) { return !AgreesAt(stream, agreed, c.offset); });
+  dropCheckpoints([&](const Checkpoint& c) { return !AgreesAt(stream, agreed, c.offset); });
   m_contextValid = m_contextValid && AgreesAt(stream, agreed, m_contextOffset);
 }
 
@@ -111,26 +126,37 @@ const PictureRenderer::Checkpoint* PictureRenderer::latestAtOrBefore(size_t offs
 }
 
 void PictureRenderer::saveCheckpoint(size_t offset, bool resume) {
-  if (resume) std::erase_if(m_checkpoints, [](const Checkpoint& c) { return c.resume; });
-  // A stream that grew long since its first checkpoints were spaced keeps every other one.
-  if (!resume && m_checkpoints.size() >= 2 * kSpacedCheckpoints) {
-    for (size_t i = 1; i < m_checkpoints.size(); ++i)
-      if (!m_checkpoints[i].resume) m_checkpoints.erase(m_checkpoints.begin() + ptrdiff_t(i));
-  }
   const auto at = std::lower_bound(m_checkpoints.begin(), m_checkpoints.end(), offset,
                                    [](const Checkpoint& c, size_t o) { return c.offset < o; });
-  if (at != m_checkpoints.end() && at->offset == offset) {
-    at->resume = at->resume && resume;
-    return;
+  if (at != m_checkpoints.end() && at->offset == offset) return;
+  if (resume) dropCheckpoints([](const Checkpoint& c) { return c.resume; });
+  // A stream that grew long since its first checkpoints were spaced keeps every other one.
+  if (!resume && m_checkpoints.size() >= 2 * kSpacedCheckpoints) {
+    size_t spaced = 0;
+    dropCheckpoints([&](const Checkpoint& c) { return !c.resume && ++spaced % 2 == 0; });
   }
-  Checkpoint& c = *m_checkpoints.insert(at, Checkpoint{offset, resume, {}, {}});
-  c.state = m_context;
-  c.screens = m_context;
+  Checkpoint checkpoint{offset, resume, m_context, {}};
+  if (!m_spare.empty()) {
+    checkpoint.screens = std::move(m_spare.back());
+    m_spare.pop_back();
+  }
+  checkpoint.screens = m_context;  // into the spare's memory: no new pages
+  const auto place = std::lower_bound(m_checkpoints.begin(), m_checkpoints.end(), offset,
+                                      [](const Checkpoint& c, size_t o) { return c.offset < o; });
+  m_checkpoints.insert(place, std::move(checkpoint));
 }
 
 PictureRender renderPicture(const Picture& picture, int defaultPalette, const RenderLimits& limits) {
-  PictureRenderer renderer(limits);
-  return renderer.render(picture, defaultPalette);
+  PictureRender out;
+  if (picture.isBitmap()) return out;
+  RenderContext c;
+  c.limits = limits;
+  StartRender(c, picture.format, defaultPalette);
+  PicReader reader(picture.data);
+  while (reader.peek() != PicOp::End && reader.offset() < picture.position && RunCommand(c, reader)) {
+  }
+  FinishRender(c, out);
+  return out;
 }
 
 }  // namespace kestrane

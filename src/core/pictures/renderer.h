@@ -43,18 +43,22 @@ class PictureRenderer {
   bool isLastCommand(ByteSpan stream, size_t start, size_t position) const;
   const Checkpoint* latestAtOrBefore(size_t offset) const;
   void saveCheckpoint(size_t offset, bool resume);
+  template <class Pred>
+  void dropCheckpoints(Pred drop);
 
   RenderContext m_context;
   size_t m_contextOffset = 0;   // a command start the context has drawn up to
   bool m_contextValid = false;  // false before a render and after one that ended in a cut command
   std::vector<Checkpoint> m_checkpoints;  // by offset
+  std::vector<RenderScreens> m_spare;     // the memory of dropped checkpoints
   Bytes m_stream;  // the bytes the context and the checkpoints were drawn from
   PicFormat m_format = PicFormat::Sci0;
   int m_defaultPalette = -1;
   PictureRender m_result;
 };
 
-// A fresh render of `picture` up to its position (see PictureRenderer::render).
+// A fresh render of `picture` up to its position (see PictureRenderer::render), in a render
+// context of its own that keeps nothing.
 PictureRender renderPicture(const Picture& picture, int defaultPalette, const RenderLimits& limits = {});
 
 }  // namespace kestrane
