@@ -19,7 +19,8 @@ constexpr size_t kSpacedCheckpoints = 16;
 
 size_t CheckpointSpacing(size_t streamSize) { return std::max(kMinCheckpointSpacing, streamSize / kSpacedCheckpoints); }
 
-// Whether a state drawn from `old` at command start `offset` is also `stream`'s state there.
+// Whether a state drawn up to command start `offset` of a stream whose first `agreed` bytes
+// `stream` shares is also `stream`'s state there.
 bool AgreesAt(ByteSpan stream, size_t agreed, size_t offset) {
   return offset <= agreed && (offset >= stream.size() || stream[offset] >= PicOp::First);
 }
