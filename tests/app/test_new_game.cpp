@@ -80,6 +80,31 @@ class NewGameTest : public QObject {
     QVERIFY(f.main->windowTitle().endsWith(" - Quest"));
   }
 
+  // With no game opened yet the browser starts at the program's own folder, where a new game
+  // may not go: the dialog proposes one under the home folder, and Create Game makes it there.
+  void theProposedFolderIsUnderHomeAndTakesTheGame() {
+    test::TempDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    MainFixture f(Dialogs::Real);
+    QString proposed;
+    ModalScript script;
+    script.then([&proposed](QWidget* modal) {
+      auto* dialog = dynamic_cast<TDlgNewGame*>(modal);
+      if (!dialog) return;
+      proposed = dialog->edPath->text();
+      QTimer::singleShot(0, dialog, [dialog] { dialog->btnCreate->click(); });
+    });
+    script.press(QMessageBox::Yes);
+    f.main->NewGame1Click();
+    qputenv("HOME", oldHome);
+    QVERIFY2(script.finished(), qPrintable(script.seen.join('\n')));
+    QCOMPARE(proposed, Path(home / "Kestrane Games" / "My Game"));
+    QVERIFY(f.main->explorer());
+    QCOMPARE(QString::fromStdString(f.main->game().GamePath()), proposed);
+    QVERIFY(QFile::exists(proposed + "/src/main.sc"));
+  }
+
   void anEmptyGameOpensWithNoResources() {
     test::TempDir dir;
     MainFixture f(Dialogs::Real);

@@ -1,5 +1,6 @@
 #include "app/shell/Newgame.h"
 
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -32,7 +33,11 @@ TDlgNewGame::TDlgNewGame(QWidget* parent, Host& host, UserPrompts& prompts, cons
   rbTemplate = Named<QRadioButton>("rbTemplate", "Create Game From Template");
   rbTemplate->setChecked(true);
   edName = Named<QLineEdit>("edName", "My Game");
-  edPath = Named<QLineEdit>("edPath", start);
+  // The browser's starting folder is often the program's own folder or a game, where a new game
+  // may not or should not go; the dialog then proposes one under the home folder.
+  const auto proposed =
+      ProposedGameFolder(start.toStdString(), programFolder.toStdString(), QDir::homePath().toStdString());
+  edPath = Named<QLineEdit>("edPath", QString::fromStdString(proposed.string()));
   btnBrowse = Named<QPushButton>("btnBrowse", "Browse...");
   btnCreate = Named<QPushButton>("btnCreate", "Create Game");
   btnCreate->setDefault(true);

@@ -15,7 +15,8 @@ class UserPrompts;
 
 class TDlgNewGame : public QDialog {
  public:
-  // `start` is the game-folder browser's starting folder; `programFolder` holds "template".
+  // `start` is the game-folder browser's starting folder, proposed as the path when a new game
+  // may go there (ProposedGameFolder); `programFolder` holds "template".
   TDlgNewGame(QWidget* parent, Host& host, UserPrompts& prompts, const QString& start, const QString& programFolder);
 
   // After acceptance: the new game's folder (no trailing slash) and its name.
