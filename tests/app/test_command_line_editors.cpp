@@ -2,7 +2,7 @@
 // the save target; a vocabulary file is not among the kinds the command line opens.
 #include <QTest>
 
-#include "app/textedit/model_editor.h"
+#include "app/common/model_editor.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
 #include "core/textvocab/words_layout.h"

@@ -297,6 +297,55 @@ class TextEditorTest : public QObject {
     QCOMPARE(editor->edText->toPlainText(), QString("three"));
   }
 
+  void undoToTheStartAndRedoToTheEndGiveTheSavedBytes() {
+    test::TempDir dir;
+    MainFixture f;
+    const std::filesystem::path text = dir.path() / "text.002";
+    const Bytes original = MakeStandalone(RtText, Bytes{'a', 0, 'b', 0, 'c', 0});
+    WriteBytes(text, original);
+    f.main->ProcessPendingArgument(QString::fromStdString(text.string()));
+    auto* editor = NewestEditor<TWndTextEdit>(*f.main);
+    QVERIFY(editor);
+    const TextEntries start = editor->entries();
+
+    editor->Add1->trigger();
+    QTest::keyClicks(editor->edText, "new");   // typing into one entry's text: one step
+    QTest::keyClicks(editor->edName, "fresh");  // and into its name: one more
+    editor->MoveUp1->trigger();
+    editor->selectRow(0);
+    editor->Delete1->trigger();
+    editor->selectRow(1);
+    editor->edText->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor->edText, "!!");
+    QCOMPARE(editor->undoStack().count(), 6);
+    QCOMPARE(editor->selectedRow(), 1);
+    QVERIFY(editor->Save1Click());
+    const Bytes end = MakeStandalone(RtText, Bytes{'b', 0, 'n', 'e', 'w', '!', '!', 0, 'c', 0});
+    QCOMPARE(ReadBytes(text), end);
+    const TextEntries finish = editor->entries();
+    QCOMPARE(finish.entries()[1].name, std::string("fresh"));
+
+    // Undo after the save marks the window modified again; redo back to the save clears it.
+    editor->Undo1->trigger();
+    QVERIFY(editor->record()->modified());
+    QVERIFY(editor->record()->subWindow->isWindowModified());
+    QCOMPARE(Messages(*editor), QStringList({"b", "new", "c"}));
+    editor->Redo1->trigger();
+    QVERIFY(!editor->record()->modified());
+    QVERIFY(!editor->record()->subWindow->isWindowModified());
+
+    while (editor->Undo1->isEnabled()) editor->Undo1->trigger();
+    QVERIFY(editor->entries() == start);
+    QCOMPARE(Column(editor->lvText, 2), QStringList({"a", "b", "c"}));
+    QVERIFY(editor->Save1Click());
+    QCOMPARE(ReadBytes(text), original);
+    while (editor->Redo1->isEnabled()) editor->Redo1->trigger();
+    QVERIFY(editor->entries() == finish);
+    QCOMPARE(Column(editor->lvText, 1), QStringList({"", "fresh", ""}));
+    QVERIFY(editor->Save1Click());
+    QCOMPARE(ReadBytes(text), end);
+  }
+
   void closePromptAnswers_data() { ClosePromptRows(); }
   void closePromptAnswers() {
     EditorGame g;

@@ -232,6 +232,54 @@ class VocabEditorTest : public QObject {
     QVERIFY(!e->vocabulary().hasWords(1));
   }
 
+  void undoToTheStartAndRedoToTheEndGiveTheSavedBytes() {
+    VocabWindow w({{1, 0x010, "door"}, {1, 0x010, "entry"}, {2, 0x080, "open"}});
+    TWndVocabEdit* e = w.editor;
+    const Bytes original = ReadBytes(w.file);
+    const Vocabulary start = e->vocabulary();
+
+    w.f.prompts->modals = {AddWords({"Key"}, nullptr, nullptr, 7)};
+    e->AddGroup1->trigger();
+    e->selectGroup(1);
+    w.f.prompts->modals = {AddWords({"gate"})};
+    e->AddWord1->trigger();
+    e->selectGroup(2);
+    Check(e->clbTypes, "adverb")->setCheckState(Qt::Checked);
+    w.f.answers = {Button::Yes, Button::Yes};
+    e->selectGroup(1);
+    e->lbWords->setCurrentRow(0);
+    e->DeleteWord1->trigger();
+    e->selectGroup(2);
+    e->DeleteGroup1->trigger();
+    QCOMPARE(e->undoStack().count(), 5);
+    QVERIFY(e->Save1Click());
+    const Bytes end =
+        MakeStandalone(RtVocab, WordsBody({{1, 0x010, "entry"}, {1, 0x010, "gate"}, {7, 0, "key"}}, WordsLayout::Sci0));
+    QCOMPARE(ReadBytes(w.file), end);
+    const Vocabulary finish = e->vocabulary();
+
+    // Undo after the save marks the window modified again; redo back to the save clears it.
+    e->Undo1->trigger();
+    QVERIFY(e->record()->modified());
+    QVERIFY(e->record()->subWindow->isWindowModified());
+    QCOMPARE(Column(e->lvGroups, 0), QStringList({"1", "2", "7"}));
+    QCOMPARE(e->currentGroup(), 2);
+    QCOMPARE(Checked(e->clbTypes), QStringList({"adverb", "imperative verb"}));
+    e->Redo1->trigger();
+    QVERIFY(!e->record()->modified());
+    QVERIFY(!e->record()->subWindow->isWindowModified());
+
+    while (e->Undo1->isEnabled()) e->Undo1->trigger();
+    QVERIFY(e->vocabulary() == start);
+    QCOMPARE(Column(e->lvGroups, 2), QStringList({"door | entry", "open"}));
+    QVERIFY(e->Save1Click());
+    QCOMPARE(ReadBytes(w.file), original);
+    while (e->Redo1->isEnabled()) e->Redo1->trigger();
+    QVERIFY(e->vocabulary() == finish);
+    QVERIFY(e->Save1Click());
+    QCOMPARE(ReadBytes(w.file), end);
+  }
+
   void deleteGroupAsksInABoxTitledWithTheCaption_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("groups");

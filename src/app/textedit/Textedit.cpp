@@ -11,10 +11,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/common/editor_chrome.h"
+#include "app/common/editor_flags.h"
+#include "app/common/latin1_text.h"
 #include "app/shell/gui_host.h"
 #include "app/shell/user_prompts.h"
 #include "core/archive/game.h"
-#include "app/textedit/editor_chrome.h"
 #include "core/archive/resource_types.h"
 
 namespace kestrane {
@@ -172,11 +174,6 @@ void TWndTextEdit::updateCommands() {
   const bool selected = selectedRow() >= 0;
   for (QAction* a : {Save1, SaveAs1, WriteScriptHeader1, AsMessageBox1, Delete1, Copy1, MoveUp1, MoveDown1})
     a->setEnabled(selected);
-}
-
-void TWndTextEdit::applyState(const State& state) {
-  m_entries = state.entries;
-  fillList(state.row);
 }
 
 void TWndTextEdit::replaceEntries(TextEntries entries) {

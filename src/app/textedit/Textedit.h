@@ -2,10 +2,11 @@
 // TWndTextEdit, the text editor: the messages of one text resource as a list of entries with
 // symbolic names, edited in a name field and a multi-line text box, saved into the open game
 // (through the Add Resource dialog) or into a stand-alone text file, and written out as a
-// script header of defines. List edits go through an undo stack.
+// script header of defines. Every edit of the entries is an undo step.
 #include <map>
 
-#include "app/textedit/model_editor.h"
+#include "app/common/model_editor.h"
+#include "app/textedit/text_entry_commands.h"
 #include "core/textvocab/text_entries.h"
 
 class QLineEdit;
@@ -18,7 +19,7 @@ namespace kestrane {
 inline constexpr const char* kTextFilter = "SCI Text Resource (text.*)|text.*|All Files (*.*)|*.*";
 inline constexpr const char* kScriptHeaderFilter = "SCI Script Header (*.sh)|*.sh|All Files (*.*)|*.*";
 
-class TWndTextEdit : public ModelEditorWindow {
+class TWndTextEdit : public ModelEditorWindow, private TextEntriesView {
   Q_OBJECT
  public:
   // Opens the body in `context.data` (a game resource or a stand-alone file's body, as the
@@ -58,12 +59,6 @@ class TWndTextEdit : public ModelEditorWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The entries and the selected row: what an undo step restores.
-  struct State {
-    TextEntries entries;
-    int row = -1;
-  };
-
   void clearModel() override;
   bool loadFile(const QString& path, const Bytes& bytes) override;
   void buildActions();
@@ -80,10 +75,11 @@ class TWndTextEdit : public ModelEditorWindow {
   // Refuses `text` typed into `field` when the game cannot store some of its characters:
   // names them in the status bar, marks the field and the window; true when refused.
   bool refuseUnstorable(QWidget* field, const QString& text);
-  // Records an edit already made to the entries as an undo step.
-  void pushEdit(const QString& what, State before, int mergeKind = -1);
-  State state() const { return {m_entries, selectedRow()}; }
-  void applyState(const State& state);
+  // Move Up (`step` -1) and Move Down (+1) of the selected entry.
+  void moveSelected(int step, const QString& what);
+  // What the undo steps show after an edit or its undo.
+  void showEntries(int row) override;
+  void showEntry(int row) override;
   // Replaces the whole list (load, New): no undo history, not modified.
   void replaceEntries(TextEntries entries);
 

@@ -1,60 +1,40 @@
-// TWndTextEdit: the entry commands, the name and text fields, and their undo steps.
+// TWndTextEdit: the entry commands and the name and text fields, each edit an undo step.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 
+#include "app/common/editor_flags.h"
+#include "app/common/latin1_text.h"
 #include "app/shell/gui_host.h"
 #include "app/shell/user_prompts.h"
-#include "core/archive/game.h"
 #include "app/textedit/Textedit.h"
-#include "app/textedit/editor_chrome.h"
+#include "core/archive/game.h"
 
 namespace kestrane {
 
-namespace {
-// Undo steps that fold together while the user keeps editing one entry's field.
-enum MergeKind { TypingText = 1, TypingName = 2 };
-}  // namespace
-
-void TWndTextEdit::pushEdit(const QString& what, State before, int mergeKind) {
-  const int target = before.row;
-  m_undo.push(new SnapshotCommand<State>(what, std::move(before), state(),
-                                         [this](const State& s) { applyState(s); }, mergeKind, target));
-}
-
 void TWndTextEdit::Add1Click() {
-  State before = state();
-  const size_t row = m_entries.add();
-  fillList(int(row));
+  m_undo.push(new InsertEntryCommand(m_entries, *this, m_entries.size(), {}));
   lvText->setFocus();
-  pushEdit("Add Entry", std::move(before));
 }
 
 void TWndTextEdit::Delete1Click() {
   const int row = selectedRow();
-  if (row < 0) return;
-  State before = state();
-  const std::optional<size_t> next = m_entries.remove(size_t(row));
-  fillList(next ? int(*next) : -1);
-  pushEdit("Delete Entry", std::move(before));
+  if (row >= 0) m_undo.push(new EraseEntryCommand(m_entries, *this, size_t(row)));
 }
 
-void TWndTextEdit::MoveUp1Click() {
-  const int row = selectedRow();
-  if (row < 0) return;
-  State before = state();
-  fillList(int(m_entries.moveUp(size_t(row))));
-  pushEdit("Move Entry Up", std::move(before));
-}
+void TWndTextEdit::MoveUp1Click() { moveSelected(-1, "Move Entry Up"); }
 
-void TWndTextEdit::MoveDown1Click() {
+void TWndTextEdit::MoveDown1Click() { moveSelected(+1, "Move Entry Down"); }
+
+void TWndTextEdit::moveSelected(int step, const QString& what) {
   const int row = selectedRow();
   if (row < 0) return;
-  State before = state();
-  fillList(int(m_entries.moveDown(size_t(row))));
-  pushEdit("Move Entry Down", std::move(before));
+  // At the top (bottom) nothing moves, yet the step is made: it marks the text modified.
+  const int to = std::clamp(row + step, 0, int(m_entries.size()) - 1);
+  m_undo.push(new MoveEntryCommand(m_entries, *this, what, size_t(row), size_t(to)));
 }
 
 void TWndTextEdit::AsMessageBox1Click() {
@@ -81,27 +61,34 @@ bool TWndTextEdit::refuseUnstorable(QWidget* field, const QString& text) {
 void TWndTextEdit::nameEdited(const QString& text) {
   const int row = selectedRow();
   if (row < 0 || m_showing || refuseUnstorable(edName, text)) return;
-  State before = state();
-  if (m_entries.setName(size_t(row), TextBytes(text), host())) {
-    refreshRow(row);
-    pushEdit("Name Entry", std::move(before), TypingName);
-  } else {
-    // Refused: the field shows the stored name again, and the text counts as changed.
-    m_showing = true;
-    edName->setText(BytesText(m_entries.entries()[size_t(row)].name));
-    m_showing = false;
-    SetModified(record(), true);
+  const TextEntry& entry = m_entries.entries()[size_t(row)];
+  if (CheckEntryName(TextBytes(text), host())) {
+    m_undo.push(new EditEntryCommand(m_entries, *this, MergeId::TextEntryName, size_t(row), {TextBytes(text), entry.text}));
+    return;
   }
+  // Refused: the field shows the stored name again, and the text counts as changed.
+  m_showing = true;
+  edName->setText(BytesText(entry.name));
+  m_showing = false;
+  SetModified(record(), true);
 }
 
 void TWndTextEdit::textChanged() {
   const int row = selectedRow();
   if (row < 0 || m_showing || refuseUnstorable(edText, edText->toPlainText())) return;
-  State before = state();
-  const std::string text = TextBytes(edText->toPlainText());
-  m_entries.setText(size_t(row), text);
+  const TextEntry& entry = m_entries.entries()[size_t(row)];
+  m_undo.push(new EditEntryCommand(m_entries, *this, MergeId::TextEntryText, size_t(row),
+                                   {entry.name, TextBytes(edText->toPlainText())}));
+}
+
+void TWndTextEdit::showEntries(int row) { fillList(row); }
+
+void TWndTextEdit::showEntry(int row) {
+  if (selectedRow() != row) selectRow(row);
   refreshRow(row);
-  pushEdit("Edit Text", std::move(before), TypingText);
+  // While typing the fields already hold the entry; after an undo or redo they show it again.
+  const TextEntry& entry = m_entries.entries()[size_t(row)];
+  if (edName->text() != BytesText(entry.name) || edText->toPlainText() != BytesText(entry.text)) selectionChanged();
 }
 
 }  // namespace kestrane

@@ -1,11 +1,12 @@
 // TWndTextEdit: loading a text file, Save, Save As and Write Script Header.
 #include <QFileInfo>
 
+#include "app/common/latin1_text.h"
+#include "app/common/whole_file.h"
 #include "app/shell/gui_host.h"
 #include "app/shell/user_prompts.h"
-#include "core/archive/game.h"
 #include "app/textedit/Textedit.h"
-#include "app/textedit/editor_chrome.h"
+#include "core/archive/game.h"
 #include "core/textvocab/text_resource.h"
 
 namespace kestrane {

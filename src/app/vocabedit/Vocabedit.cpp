@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -13,10 +12,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/common/editor_chrome.h"
+#include "app/common/editor_flags.h"
+#include "app/common/latin1_text.h"
 #include "app/shell/gui_host.h"
 #include "app/shell/user_prompts.h"
 #include "core/archive/game.h"
-#include "app/textedit/editor_chrome.h"
 #include "core/archive/resource_types.h"
 #include "core/textvocab/word_class.h"
 
@@ -203,9 +204,15 @@ void TWndVocabEdit::showChecks(uint16_t wordClass) {
   m_showingChecks = false;
 }
 
-void TWndVocabEdit::applyState(const State& state) {
-  *m_vocab = state.vocabulary;
-  fillList(state.group);
+void TWndVocabEdit::showGroups(int group, int word) {
+  fillList(group);
+  if (word >= 0) lbWords->setCurrentRow(word);
+}
+
+void TWndVocabEdit::showClass(int group) {
+  if (currentGroup() != group) selectGroup(group);
+  showChecks(m_vocab->classOf(group));
+  refreshGroupRow(group);
 }
 
 void TWndVocabEdit::replaceVocabulary(const Vocabulary& vocabulary, WordsLayout layout) {

@@ -2,9 +2,10 @@
 // TWndVocabEdit, the vocabulary editor: the words vocabulary (vocab.000 or vocab.900) as word
 // groups with their classes and words; groups and words are added, deleted and found, classes
 // set with check boxes, and the vocabulary saved into the game or a file in either layout.
-// Edits go through an undo stack.
+// Every edit is an undo step.
 
-#include "app/textedit/model_editor.h"
+#include "app/common/model_editor.h"
+#include "app/vocabedit/vocab_commands.h"
 #include "core/textvocab/vocabulary.h"
 #include "core/textvocab/words_layout.h"
 
@@ -22,7 +23,7 @@ inline constexpr const char* kVocabOpenFilter =
 inline constexpr const char* kVocabSaveFilter =
     "Vocabulary Resource 0 (vocab.000)|vocab.000|Vocabulary Resource 1 (vocab.900)|vocab.900";
 
-class TWndVocabEdit : public ModelEditorWindow {
+class TWndVocabEdit : public ModelEditorWindow, private VocabularyView {
   Q_OBJECT
  public:
   // Loads the words body in `context.data` (a game resource or a stand-alone file's body, as
@@ -64,12 +65,6 @@ class TWndVocabEdit : public ModelEditorWindow {
   QAction *AddGroup1, *DeleteGroup1, *AddWord1, *DeleteWord1;
 
  private:
-  // What an undo step restores.
-  struct State {
-    Vocabulary vocabulary;
-    int group = -1;
-  };
-
   void clearModel() override;
   bool loadFile(const QString& path, const Bytes& bytes) override;
   void buildActions();
@@ -85,9 +80,9 @@ class TWndVocabEdit : public ModelEditorWindow {
   // Adds a word through the add dialog's OK; false when refused.
   bool addWord(int group, const std::string& word);
   void runAddDialog(const QString& caption, const std::vector<int>& groups, int selected);
-  void pushEdit(const QString& what, State before);
-  State state() const { return {*m_vocab, currentGroup()}; }
-  void applyState(const State& state);
+  // What the undo steps show after an edit or its undo.
+  void showGroups(int group, int word) override;
+  void showClass(int group) override;
   // Replaces the whole vocabulary (load, New): no undo history, not modified.
   void replaceVocabulary(const Vocabulary& vocabulary, WordsLayout layout);
   // 4096 groups: kept on the heap.

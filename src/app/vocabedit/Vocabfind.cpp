@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/textedit/editor_chrome.h"
+#include "app/common/latin1_text.h"
 #include "core/textvocab/vocabulary.h"
 
 namespace kestrane {

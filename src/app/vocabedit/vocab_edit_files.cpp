@@ -1,10 +1,9 @@
 // TWndVocabEdit: loading a words file, Save (in either layout) and Save As.
 #include <QFileInfo>
 
+#include "app/common/whole_file.h"
 #include "app/shell/gui_host.h"
 #include "app/shell/user_prompts.h"
-#include "core/archive/game.h"
-#include "app/textedit/editor_chrome.h"
 #include "app/vocabedit/Vocabedit.h"
 #include "core/archive/game.h"
 #include "core/textvocab/vocab_save.h"

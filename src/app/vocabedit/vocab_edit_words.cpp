@@ -1,43 +1,34 @@
-// TWndVocabEdit: class checks, adding and deleting groups and words, Copy and Find Word, and
-// their undo steps.
+// TWndVocabEdit: class checks, adding and deleting groups and words (each an undo step), Copy
+// and Find Word.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/common/latin1_text.h"
 #include "app/shell/gui_host.h"
 #include "app/shell/user_prompts.h"
-#include "core/archive/game.h"
-#include "app/textedit/editor_chrome.h"
 #include "app/vocabedit/Addword.h"
 #include "app/vocabedit/Vocabedit.h"
 #include "app/vocabedit/Vocabfind.h"
+#include "core/archive/game.h"
 #include "core/textvocab/word_class.h"
 
 namespace kestrane {
-
-void TWndVocabEdit::pushEdit(const QString& what, State before) {
-  m_undo.push(new SnapshotCommand<State>(what, std::move(before), state(), [this](const State& s) { applyState(s); }));
-}
 
 void TWndVocabEdit::typesClicked() {
   const int group = currentGroup();
   if (m_showingChecks || group < 0) return;
   ClassChecks checks{};
   for (int i = 0; i < kClassItemCount; ++i) checks[size_t(i)] = clbTypes->item(i)->checkState() == Qt::Checked;
-  State before = state();
-  m_vocab->setClass(group, ClassAfterClick(m_vocab->classOf(group), checks));
-  showChecks(m_vocab->classOf(group));
-  refreshGroupRow(group);
-  pushEdit("Change Type", std::move(before));
+  m_undo.push(new SetClassCommand(*m_vocab, *this, group, ClassAfterClick(m_vocab->classOf(group), checks)));
 }
 
 bool TWndVocabEdit::addWord(int group, const std::string& word) {
-  State before = state();
-  if (!m_vocab->addWord(group, word, host())) return false;
-  fillList(group);
-  pushEdit("Add Word", std::move(before));
+  std::optional<std::string> accepted = m_vocab->acceptNewWord(group, word, host());
+  if (!accepted) return false;
+  m_undo.push(new AddWordCommand(*m_vocab, *this, group, std::move(*accepted)));
   return true;
 }
 
@@ -61,23 +52,17 @@ void TWndVocabEdit::AddWord1Click() {
 void TWndVocabEdit::DeleteGroup1Click() {
   const int group = currentGroup();
   if (group < 0) return;
-  State before = state();
   // The question is titled with the window's caption.
   TitledHost asking(host(), windowTitle().toStdString());
-  if (!m_vocab->deleteGroup(group, asking)) return;
-  fillList(0);
-  pushEdit("Delete Group", std::move(before));
+  if (m_vocab->confirmDeleteGroup(group, asking)) m_undo.push(new DeleteGroupCommand(*m_vocab, *this, group));
 }
 
 void TWndVocabEdit::DeleteWord1Click() {
   const int group = currentGroup();
   const int word = lbWords->currentRow();
   if (group < 0 || word < 0 || !lbWords->currentItem()->isSelected()) return;
-  State before = state();
-  if (!m_vocab->deleteWord(group, size_t(word), host())) return;
-  fillList(group);
-  lbWords->setCurrentRow(std::min(word, lbWords->count() - 1));
-  pushEdit("Delete Word", std::move(before));
+  if (m_vocab->confirmDeleteWord(group, size_t(word), host()))
+    m_undo.push(new DeleteWordCommand(*m_vocab, *this, group, size_t(word)));
 }
 
 void TWndVocabEdit::Copy1Click() {

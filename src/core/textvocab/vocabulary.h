@@ -29,6 +29,8 @@ struct FindWordResult {
 
 class Vocabulary {
  public:
+  // Whether `g` numbers a group (0..4095).
+  static bool isGroup(int g) { return g >= 0 && g < kGroupCount; }
   // Group `g` (0..4095); out-of-range numbers are a programming error (asserted).
   const WordGroup& group(int g) const;
   uint16_t classOf(int g) const { return group(g).wordClass; }
@@ -94,7 +96,6 @@ class Vocabulary {
 
  private:
   WordGroup& mutableGroup(int g);
-  static bool isGroup(int g) { return g >= 0 && g < kGroupCount; }
   std::array<WordGroup, kGroupCount> m_groups{};
 };
 

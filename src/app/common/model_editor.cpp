@@ -1,4 +1,4 @@
-#include "app/textedit/model_editor.h"
+#include "app/common/model_editor.h"
 
 #include <QDir>
 #include <QMdiSubWindow>
@@ -8,9 +8,11 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "app/common/editor_chrome.h"
+#include "app/common/editor_flags.h"
+#include "app/common/editor_undo.h"
 #include "app/shell/gui_host.h"
 #include "app/shell/user_prompts.h"
-#include "app/textedit/editor_chrome.h"
 #include "core/archive/game.h"
 #include "core/archive/resource_types.h"
 
