@@ -7,6 +7,7 @@
 #include "app/textedit/text_entry_commands.h"
 #include "app/vocabedit/vocab_commands.h"
 #include "app_test_support.h"
+#include "core/textvocab/words_fixtures.h"
 
 namespace kestrane::apptest {
 
@@ -24,13 +25,7 @@ struct RecordingView : TextEntriesView, VocabularyView {
 
 TextEntries ThreeEntries() { return TextEntries::FromMessages({"a", "b", "c"}); }
 
-Vocabulary TwoGroups() {
-  Vocabulary v;
-  v.appendWord(5, "apple", 0x010);
-  v.appendWord(5, "apples", 0x010);
-  v.appendWord(9, "eat", 0x080);
-  return v;
-}
+Vocabulary TwoGroups() { return test::WordsOf({{5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x080}}); }
 
 }  // namespace
 

@@ -5,37 +5,25 @@
 
 namespace kestrane {
 
-bool VocabCommand::insertWord(int g, size_t index, const std::string& word) {
-  if (!m_vocab.insertWord(g, index, word)) return false;
-  m_view.showGroups(g, int(index));
+bool WordCommand::put() {
+  if (!m_vocab.insertWord(m_group, m_index, m_word)) return false;
+  m_view.showGroups(m_group, int(m_index));
   return true;
 }
 
-bool VocabCommand::removeWord(int g, size_t index, std::string& removed) {
-  std::optional<std::string> word = m_vocab.removeWord(g, index);
+bool WordCommand::take() {
+  std::optional<std::string> word = m_vocab.removeWord(m_group, m_index);
   if (!word) return false;
-  removed = std::move(*word);
-  const size_t left = m_vocab.wordsOf(g).size();
-  m_view.showGroups(g, left == 0 ? -1 : int(std::min(index, left - 1)));
+  m_word = std::move(*word);
+  const size_t left = m_vocab.wordsOf(m_group).size();
+  m_view.showGroups(m_group, left == 0 ? -1 : int(std::min(m_index, left - 1)));
   return true;
 }
 
 AddWordCommand::AddWordCommand(Vocabulary& vocabulary, VocabularyView& view, int g, std::string word)
-    : VocabCommand("Add Word", vocabulary, view),
-      m_group(g),
-      m_index(Vocabulary::isGroup(g) ? vocabulary.wordsOf(g).size() : 0),
-      m_word(std::move(word)) {}
-
-void AddWordCommand::redo() { setObsolete(!insertWord(m_group, m_index, m_word)); }
-
-void AddWordCommand::undo() { removeWord(m_group, m_index, m_word); }
-
-DeleteWordCommand::DeleteWordCommand(Vocabulary& vocabulary, VocabularyView& view, int g, size_t index)
-    : VocabCommand("Delete Word", vocabulary, view), m_group(g), m_index(index) {}
-
-void DeleteWordCommand::redo() { setObsolete(!removeWord(m_group, m_index, m_word)); }
-
-void DeleteWordCommand::undo() { insertWord(m_group, m_index, m_word); }
+    : WordCommand("Add Word", vocabulary, view, g, Vocabulary::isGroup(g) ? vocabulary.wordsOf(g).size() : 0) {
+  m_word = std::move(word);
+}
 
 SetClassCommand::SetClassCommand(Vocabulary& vocabulary, VocabularyView& view, int g, uint16_t after)
     : VocabCommand("Change Type", vocabulary, view),

@@ -25,39 +25,41 @@ class VocabCommand : public QUndoCommand {
  protected:
   VocabCommand(const QString& text, Vocabulary& vocabulary, VocabularyView& view)
       : QUndoCommand(text), m_vocab(vocabulary), m_view(view) {}
-  // Inserts `word` as word `index` of group `g` and shows it selected.
-  bool insertWord(int g, size_t index, const std::string& word);
-  // Removes word `index` of group `g` into `removed` and selects the word that takes its place.
-  bool removeWord(int g, size_t index, std::string& removed);
 
   Vocabulary& m_vocab;
   VocabularyView& m_view;
 };
 
-// The add dialog's OK (Add Word, Add Group): `word`, already checked, joins group `g` last.
-class AddWordCommand : public VocabCommand {
- public:
-  AddWordCommand(Vocabulary& vocabulary, VocabularyView& view, int g, std::string word);
-  void redo() override;
-  void undo() override;
+// A word in its place in a group: what Add Word puts there and Delete Word takes away.
+class WordCommand : public VocabCommand {
+ protected:
+  WordCommand(const QString& text, Vocabulary& vocabulary, VocabularyView& view, int g, size_t index)
+      : VocabCommand(text, vocabulary, view), m_group(g), m_index(index) {}
+  // Inserts the word at its place and shows it selected.
+  bool put();
+  // Removes the word at the place, keeps it, and selects the word that takes its place.
+  bool take();
 
- private:
   int m_group;
   size_t m_index;
   std::string m_word;
 };
 
-// Delete Word after its question: word `index` of group `g` goes; undo puts it back in place.
-class DeleteWordCommand : public VocabCommand {
+// The add dialog's OK (Add Word, Add Group): `word`, already checked, joins group `g` last.
+class AddWordCommand : public WordCommand {
  public:
-  DeleteWordCommand(Vocabulary& vocabulary, VocabularyView& view, int g, size_t index);
-  void redo() override;
-  void undo() override;
+  AddWordCommand(Vocabulary& vocabulary, VocabularyView& view, int g, std::string word);
+  void redo() override { setObsolete(!put()); }
+  void undo() override { take(); }
+};
 
- private:
-  int m_group;
-  size_t m_index;
-  std::string m_word;
+// Delete Word after its question: word `index` of group `g` goes; undo puts it back in place.
+class DeleteWordCommand : public WordCommand {
+ public:
+  DeleteWordCommand(Vocabulary& vocabulary, VocabularyView& view, int g, size_t index)
+      : WordCommand("Delete Word", vocabulary, view, g, index) {}
+  void redo() override { setObsolete(!take()); }
+  void undo() override { put(); }
 };
 
 // A click in the class checks: group `g`'s class becomes `after`.

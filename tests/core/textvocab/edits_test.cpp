@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 
 #include "core/textvocab/text_entries.h"
 #include "core/textvocab/vocabulary.h"
+#include "words_fixtures.h"
 
 namespace kestrane {
 namespace {
@@ -127,13 +127,9 @@ TEST(TextEntryEdits, BadIndexesAndNamesChangeNothing) {
 
 // ---- vocabulary
 
-Vocabulary Words(const std::vector<std::tuple<int, std::string, uint16_t>>& words) {
-  Vocabulary v;
-  for (const auto& [group, word, wordClass] : words) v.appendWord(group, word, wordClass);
-  return v;
-}
+using test::WordsOf;
 
-const Vocabulary kWords = Words({{5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x080}, {2, "eat", 0x080}});
+const Vocabulary kWords = WordsOf({{5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x080}, {2, "eat", 0x080}});
 
 using VocabInverse = std::function<bool(Vocabulary&)>;
 
@@ -174,24 +170,24 @@ TEST(VocabularyEdits, EachEditAndItsInverse) {
       kWords,
       {
           {"add a word", InsertWord(9, 1, "dine"),
-           Words({{5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x080}, {9, "dine", 0x080}, {2, "eat", 0x080}})},
+           WordsOf({{5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x080}, {9, "dine", 0x080}, {2, "eat", 0x080}})},
           {"insert a word first", InsertWord(5, 0, "pear"),
-           Words({{5, "pear", 0x010}, {5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x080}, {2, "eat", 0x080}})},
+           WordsOf({{5, "pear", 0x010}, {5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x080}, {2, "eat", 0x080}})},
           {"add a group (its class stays)", InsertWord(7, 0, "door"),
-           Words({{5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x080}, {2, "eat", 0x080}, {7, "door", 0}})},
-          {"remove a word", RemoveWord(5, 0), Words({{5, "apples", 0x010}, {9, "eat", 0x080}, {2, "eat", 0x080}})},
+           WordsOf({{5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x080}, {2, "eat", 0x080}, {7, "door", 0}})},
+          {"remove a word", RemoveWord(5, 0), WordsOf({{5, "apples", 0x010}, {9, "eat", 0x080}, {2, "eat", 0x080}})},
           // Duplicates come from loaded files; removing one and putting it back must work.
           {"remove a duplicate, the last of its group", RemoveWord(9, 0),
            [] {
-             Vocabulary v = Words({{5, "apple", 0x010}, {5, "apples", 0x010}, {2, "eat", 0x080}});
+             Vocabulary v = WordsOf({{5, "apple", 0x010}, {5, "apples", 0x010}, {2, "eat", 0x080}});
              v.setClass(9, 0x080);
              return v;
            }()},
           {"change a class", SetClass(5, 0x030),
-           Words({{5, "apple", 0x030}, {5, "apples", 0x030}, {9, "eat", 0x080}, {2, "eat", 0x080}})},
+           WordsOf({{5, "apple", 0x030}, {5, "apples", 0x030}, {9, "eat", 0x080}, {2, "eat", 0x080}})},
           {"class kept to 12 bits", SetClass(9, 0xF4FF),
-           Words({{5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x4FF}, {2, "eat", 0x080}})},
-          {"delete a group", TakeGroup(5), Words({{9, "eat", 0x080}, {2, "eat", 0x080}})},
+           WordsOf({{5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x4FF}, {2, "eat", 0x080}})},
+          {"delete a group", TakeGroup(5), WordsOf({{9, "eat", 0x080}, {2, "eat", 0x080}})},
           {"delete group 0, which has no words", TakeGroup(0), kWords},
       });
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_host.h"
+#include "words_fixtures.h"
 
 namespace kestrane {
 namespace {
@@ -11,13 +12,7 @@ namespace {
 using test::RecordingHost;
 using ::testing::ElementsAre;
 
-Vocabulary Sample() {
-  Vocabulary v;
-  v.appendWord(5, "apple", 0x010);
-  v.appendWord(5, "apples", 0x010);
-  v.appendWord(9, "eat", 0x080);
-  return v;
-}
+Vocabulary Sample() { return test::WordsOf({{5, "apple", 0x010}, {5, "apples", 0x010}, {9, "eat", 0x080}}); }
 
 // The add dialog's OK: the checked word appended to the group.
 bool AddWord(Vocabulary& v, int g, const std::string& word, RecordingHost& host) {

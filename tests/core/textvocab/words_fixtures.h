@@ -1,8 +1,10 @@
 #pragma once
 // Hand-written words bodies: entries as the bytes the layouts define, so a test shows them.
+#include <initializer_list>
 #include <string>
 
 #include "core/bytes.h"
+#include "core/textvocab/vocabulary.h"
 #include "core/textvocab/words_layout.h"
 
 namespace kestrane::test {
@@ -31,5 +33,18 @@ inline Bytes EmptyWordsBody(WordsLayout layout) {
 }
 inline void Append(Bytes& body, const Bytes& more) { body.insert(body.end(), more.begin(), more.end()); }
 inline void SetSlot(Bytes& body, size_t slot) { SetLe16(body.data() + 2 * slot, uint32_t(body.size())); }
+
+struct WordRow {
+  int group;
+  std::string word;
+  uint16_t wordClass;
+};
+
+// A vocabulary holding the rows' words, appended in order (a group's class is its last row's).
+inline Vocabulary WordsOf(std::initializer_list<WordRow> rows) {
+  Vocabulary v;
+  for (const WordRow& row : rows) v.appendWord(row.group, row.word, row.wordClass);
+  return v;
+}
 
 }  // namespace kestrane::test

@@ -12,24 +12,12 @@ namespace {
 using test::Append;
 using test::RecordingHost;
 using test::SetSlot;
+using test::WordsOf;
 using test::WordEntryBytes;
 using ::testing::ElementsAre;
 
 constexpr auto Sci0 = WordsLayout::Sci0;
 constexpr auto Sci1 = WordsLayout::Sci1;
-
-struct WordRow {
-  int group;
-  std::string word;
-  uint16_t wordClass;
-};
-
-// A vocabulary holding the rows' words, appended in order.
-Vocabulary WordsOf(std::initializer_list<WordRow> rows) {
-  Vocabulary v;
-  for (const WordRow& row : rows) v.appendWord(row.group, row.word, row.wordClass);
-  return v;
-}
 
 TEST(WordsSave, AppleAndApplesInTheSci0Layout) {
   const auto built = BuildWordsBody(WordsOf({{5, "apple", 0x010}, {5, "apples", 0x010}}), Sci0);
