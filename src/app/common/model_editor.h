@@ -1,6 +1,6 @@
 #pragma once
 // ModelEditorWindow: what the text and vocabulary editor windows have in common around their
-// model: the main window, the undo stack, the save target (the open game or a stand-alone
+// model: the editor services, the undo stack, the save target (the open game or a stand-alone
 // file), the caption, the File and Edit menus and the tool bar, and the New, Open, Save To
 // Game and Exit commands; each editor supplies its model's steps.
 #include <QAction>
