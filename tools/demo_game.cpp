@@ -12,8 +12,8 @@
 #include "core/raster/view_codec.h"
 #include "core/textvocab/text_resource.h"
 #include "core/textvocab/words_layout.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane::demo {
 

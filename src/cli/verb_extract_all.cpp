@@ -25,7 +25,6 @@ int VerbExtractAll(ArgList& args, CliHost& host) {
   std::filesystem::create_directories(pos[1], ec);
   if (ec) return Fail(host, "Unable to create folder " + pos[1] + "!");
 
-  // Entries are collected first: a failed read may clear the catalogue.
   std::vector<ResourceEntry*> entries;
   std::set<std::pair<int, int>> seen;
   for (int t = 0; t < kMapTypeCount; ++t) {
@@ -36,7 +35,6 @@ int VerbExtractAll(ArgList& args, CliHost& host) {
   }
   int written = 0, failed = 0;
   for (ResourceEntry* e : entries) {
-    if (game->catalogue().totalCount() == 0) break;  // an identifier mismatch emptied it
     const std::string name = ResourceName(e->type, e->number);
     auto result = ExtractResource(*game, *e, std::filesystem::path(pos[1]) / name);
     if (result) {
@@ -46,6 +44,7 @@ int VerbExtractAll(ArgList& args, CliHost& host) {
     ++failed;
     if (result.failure != ReadFailure::WriteFailed && result.failure != ReadFailure::VolumeMissing)
       host.report(MessageKind::Error, "Unable to read " + name + ": " + ReadFailureText(result));
+    if (result.failure == ReadFailure::Mismatch) break;  // the map no longer describes the volumes
   }
   std::cout << written << " resources extracted to " << pos[1] << '\n';
   return failed == 0 ? 0 : 1;

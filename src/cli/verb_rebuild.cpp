@@ -5,6 +5,7 @@
 #include "cli/cli_common.h"
 #include "cli/verbs.h"
 #include "core/archive/rebuild.h"
+#include "core/dialogs/rebuild_figures.h"
 
 namespace kestrane::cli {
 
@@ -18,9 +19,10 @@ int VerbRebuild(ArgList& args, CliHost& host) {
   if (!game) return 1;
   const auto result = RebuildResources(*game);
   if (!result) return 1;
-  std::cout << result->status << '\n'
-            << "New Game Size: " << result->label2 << " (" << result->label3 << ")\n"
-            << "Space Freed: " << result->label5 << " (" << result->label4 << ")\n";
+  const RebuildFigures figures = FiguresOf(*result);
+  std::cout << figures.status << '\n'
+            << "New Game Size: " << figures.label2 << " (" << figures.label3 << ")\n"
+            << "Space Freed: " << figures.label5 << " (" << figures.label4 << ")\n";
   return 0;
 }
 

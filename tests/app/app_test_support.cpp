@@ -8,7 +8,7 @@
 #include "core/raster/font.h"
 #include "core/raster/view_codec.h"
 #include "core/archive/resource_types.h"
-#include "support/sci0_fixtures.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane::apptest {
 

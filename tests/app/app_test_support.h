@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/shell/Main.h"
-#include "app/shell/user_prompts.h"
+#include "app/common/user_prompts.h"
 #include "core/bytes.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane::apptest {
 

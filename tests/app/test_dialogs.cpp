@@ -14,7 +14,7 @@
 #include "app/explorer/Properties.h"
 #include "app/explorer/Resrebuild.h"
 #include "app/shell/About.h"
-#include "app/shell/Dirdialog.h"
+#include "app/common/Dirdialog.h"
 #include "app/shell/file_associations.h"
 #include "app_test_support.h"
 #include "modal_script.h"
@@ -123,14 +123,7 @@ class DialogTest : public QObject {
     dialog.setMaximum(4);
     dialog.step();
     QCOMPARE(dialog.ProgressGauge->value(), 1);
-    RebuildResult result;
-    result.pie1 = {0, 90, 90};
-    result.label2 = "1,000 bytes";
-    result.label3 = "0.98 KB";
-    result.label5 = "3,000 bytes";
-    result.label4 = "2.93 KB";
-    result.status = "Rebuilding Resources...Done!";
-    dialog.showResults(result);
+    dialog.showResults(RebuildResult{4000, 1000, 3000});  // a quarter of the old size kept
     QCOMPARE(dialog.Pie->angle(), 90);
     QCOMPARE(dialog.Label2->text(), QString("1,000 bytes"));
     QCOMPARE(dialog.Label4->text(), QString("2.93 KB"));

@@ -15,7 +15,7 @@
 #include "core/archive/ini_file.h"
 #include "app_test_support.h"
 #include "core/archive/resource_types.h"
-#include "support/sci0_fixtures.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane::apptest {
 
@@ -187,7 +187,6 @@ class ExplorerTest : public QObject {
     QVERIFY(g.open());
     QCOMPARE(g.f.main->gameName(), QString("Quest"));
     QCOMPARE(g.f.main->windowTitle(), QString("Kestrane 3.+ - Quest"));
-    QCOMPARE(g.f.main->game().flags & 1u, 1u);
     g.explorer->SelectType(RtPic);
     QCOMPARE(Column(g.explorer->lvResources, ColName), QStringList({"Forest"}));
   }
@@ -314,7 +313,7 @@ class ExplorerTest : public QObject {
   void closingTheWindowStoresTheListStyle() {
     OpenGame g;
     QVERIFY(g.open());
-    g.explorer->setViewStyle(3);
+    g.explorer->setViewStyle(ViewStyle::SmallIcons);
     QCOMPARE(g.explorer->m_lists->currentWidget(), static_cast<QWidget*>(g.explorer->lvResourcesIcons));
     g.f.main->CloseGame();
     QCOMPARE(g.f.main->config().ViewStyle, 3);

@@ -6,7 +6,7 @@
 #include <QListView>
 #include <QTest>
 
-#include "app/shell/user_prompts.h"
+#include "app/common/user_prompts.h"
 #include "app/textedit/Textedit.h"
 #include "app/vocabedit/Vocabedit.h"
 #include "editor_test_support.h"

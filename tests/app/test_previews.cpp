@@ -20,7 +20,7 @@
 #include "app_test_support.h"
 #include "core/archive/resource_types.h"
 #include "core/raster/ega_palette.h"
-#include "support/sci0_fixtures.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane::apptest {
 

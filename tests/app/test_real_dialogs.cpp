@@ -220,7 +220,7 @@ class RealDialogsTest : public QObject {
     QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
     QVERIFY(!config.QuerySave);
     QCOMPARE(config.ViewStyle, 3);
-    QCOMPARE(g.explorer->viewStyle(), 3);  // small icons, at once
+    QCOMPARE(g.explorer->viewStyle(), ViewStyle::SmallIcons);  // small icons, at once
     QVERIFY(g.f.main->associations().source);
   }
 

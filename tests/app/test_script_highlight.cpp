@@ -14,7 +14,7 @@
 #include "app/common/Synhighlightersci.h"
 #include "app_test_support.h"
 #include "core/archive/resource_types.h"
-#include "support/sci0_fixtures.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane::apptest {
 

@@ -8,8 +8,8 @@
 #include "cli_runner.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {

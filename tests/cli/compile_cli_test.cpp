@@ -10,8 +10,8 @@
 
 #include "cli_runner.h"
 #include "core/archive/resource_types.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 #include "support/script_vocab.h"
 #include "support/test_scripts.h"
 

@@ -3,7 +3,7 @@
 
 #include "cli_runner.h"
 #include "demo_game.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane {
 namespace {

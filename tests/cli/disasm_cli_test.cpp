@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "cli_runner.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 #include "support/test_scripts.h"
 
 namespace kestrane {

@@ -7,8 +7,8 @@
 
 #include "cli_runner.h"
 #include "core/archive/resource_types.h"
-#include "support/encoders.h"
-#include "support/game_builder.h"
+#include "builder/encoders.h"
+#include "builder/game_builder.h"
 #include "support/sample_data.h"
 #include "support/vga_samples.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli_runner.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane {
 namespace {

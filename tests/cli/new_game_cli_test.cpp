@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_runner.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane {
 namespace {

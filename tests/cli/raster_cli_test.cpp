@@ -15,8 +15,8 @@
 #include "cli_runner.h"
 #include "core/raster/raster_samples.h"
 #include "core/raster/view_codec.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {

@@ -11,8 +11,8 @@
 #include "core/pictures/picture.h"
 #include "core/pictures/picture_file.h"
 #include "core/pictures/renderer.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {

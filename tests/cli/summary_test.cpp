@@ -13,8 +13,8 @@
 #include "core/raster/raster_samples.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {

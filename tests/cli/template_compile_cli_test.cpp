@@ -11,7 +11,7 @@
 #include "cli_runner.h"
 #include "core/archive/folder_reader.h"
 #include "core/archive/resource_types.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane {
 namespace {

@@ -1,7 +1,7 @@
 #include "support/test_scripts.h"
 
 #include "core/archive/resource_types.h"
-#include "support/sci0_fixtures.h"
+#include "builder/sci0_fixtures.h"
 #include "support/script_vocab.h"
 
 namespace kestrane::test {

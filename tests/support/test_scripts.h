@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane::test {
 

@@ -29,6 +29,9 @@ class EditorServices {
   // number, offering `number` (-1: the lowest free one). The new entry's key, or nothing when
   // nothing was added (no game, cancelled, refused, failed).
   virtual std::optional<EntryKey> addResource(int type, const Bytes& body, int number) = 0;
+  // An editor wrote into the open game through its writer (a compile): the windows that list
+  // its resources show them as the catalogue holds them now.
+  virtual void resourcesChanged() = 0;
   // Titles the window by its kind's caption rule: `prefix`, then for most kinds " - " and the
   // resource's name when bound, else the stand-alone file's name.
   virtual void setCaption(EditorRecord& record, const QString& prefix) = 0;

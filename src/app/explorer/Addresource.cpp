@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/explorer/up_down.h"
-#include "core/archive/resource_dialog_rules.h"
+#include "core/dialogs/resource_dialog_rules.h"
 
 namespace kestrane {
 

@@ -100,18 +100,9 @@ void TWndExplorer::buildToolBar() {
   m_viewButton->setToolTip("Change how the resources are listed");
   m_viewButton->setPopupMode(QToolButton::MenuButtonPopup);
   auto* styles = new QMenu(m_viewButton);
-  const char* names[] = {"L&arge Icon", "&Small Icon", "&List", "&Details"};
-  const int codes[] = {0, 3, 1, 2};
-  for (int i = 0; i < 4; ++i) {
-    const int code = codes[i];
-    styles->addAction(names[i], this, [this, code] { setViewStyle(code); });
-  }
+  addViewStyleItems(styles);
   m_viewButton->setMenu(styles);
-  connect(m_viewButton, &QToolButton::clicked, this, [this] {
-    // Large icons, small icons, list, details, and round again.
-    static constexpr int next[4] = {3, 2, 0, 1};  // indexed by the current code
-    setViewStyle(next[m_viewStyle & 3]);
-  });
+  connect(m_viewButton, &QToolButton::clicked, this, [this] { setViewStyle(NextViewStyle(m_viewStyle)); });
   tbExplorer->addWidget(m_viewButton);
   tbExplorer->addSeparator();
   tbExplorer->addWidget(new QLabel(" SCI Version:", tbExplorer));
@@ -236,13 +227,7 @@ void TWndExplorer::buildList() {
   popup->addAction("&Extract", this, &TWndExplorer::ExtractClick);
   popup->addAction(m_delete);
   popup->addAction(m_rebuild);
-  QMenu* style = popup->addMenu("View &Style");
-  const char* names[] = {"L&arge Icon", "&Small Icon", "&List", "&Details"};
-  const int codes[] = {0, 3, 1, 2};
-  for (int i = 0; i < 4; ++i) {
-    const int code = codes[i];
-    style->addAction(names[i], this, [this, code] { setViewStyle(code); });
-  }
+  addViewStyleItems(popup->addMenu("View &Style"));
   popup->addAction(m_properties);
   auto showPopup = [popup](QWidget* view) {
     return [popup, view](const QPoint& at) { popup->popup(view->mapToGlobal(at)); };
@@ -273,20 +258,25 @@ bool TWndExplorer::eventFilter(QObject* watched, QEvent* event) {
   return EditorWindow::eventFilter(watched, event);
 }
 
-void TWndExplorer::setViewStyle(int style) {
-  m_viewStyle = style & 3;
+void TWndExplorer::addViewStyleItems(QMenu* menu) {
+  for (const ViewStyleItem& item : kViewStyleMenu)
+    menu->addAction(item.menuText, this, [this, style = item.style] { setViewStyle(style); });
+}
+
+void TWndExplorer::setViewStyle(ViewStyle style) {
+  m_viewStyle = style;
   if (selectedType() == RtScriptHeader) return;
-  if (m_viewStyle == 2) {
+  if (m_viewStyle == ViewStyle::Details) {
     m_lists->setCurrentWidget(lvResources);
     return;
   }
   // Large icons: 32-pixel icons over their names in rows. Small icons: 16-pixel icons beside
   // their names in rows of even cells. List: the same small items in columns.
-  const bool large = m_viewStyle == 0;
+  const bool large = m_viewStyle == ViewStyle::LargeIcons;
   lvResourcesIcons->setViewMode(large ? QListView::IconMode : QListView::ListMode);
   lvResourcesIcons->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
-  lvResourcesIcons->setFlow(m_viewStyle == 1 ? QListView::TopToBottom : QListView::LeftToRight);
-  lvResourcesIcons->setGridSize(m_viewStyle == 3 ? QSize(120, 22) : QSize());
+  lvResourcesIcons->setFlow(m_viewStyle == ViewStyle::List ? QListView::TopToBottom : QListView::LeftToRight);
+  lvResourcesIcons->setGridSize(m_viewStyle == ViewStyle::SmallIcons ? QSize(120, 22) : QSize());
   lvResourcesIcons->setMovement(QListView::Static);
   lvResourcesIcons->setWrapping(true);
   lvResourcesIcons->setResizeMode(QListView::Adjust);
@@ -315,7 +305,7 @@ void TWndExplorer::releaseEditor() {
   m_preview->stopTimers();
   saveNotes();
   sCONFIG& config = m_main.config();
-  config.ViewStyle = m_viewStyle;
+  config.ViewStyle = int(m_viewStyle);
   const QList<int> sizes = m_splitter->sizes();
   if (pnResTypes->isVisible()) config.ManagerBarWidth = sizes.value(0);
   if (m_preview->isVisible()) config.PreviewBarWidth = sizes.value(2);

@@ -3,15 +3,21 @@
 // type's resources as a list, a preview of the selected resource and the resource commands.
 // It owns no resource data: the list is a view of the game's catalogue.
 #include <QPointer>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "app/common/editor_window.h"
-#include "core/archive/resource_reader.h"
+#include "app/common/view_style.h"
+#include "core/archive/catalogue.h"
 #include "core/archive/ini_file.h"
+#include "core/archive/resource_reader.h"
+#include "core/archive/resource_types.h"
 
 class QAction;
 class QLabel;
 class QListView;
+class QMenu;
 class QPlainTextEdit;
 class QSplitter;
 class QStackedWidget;
@@ -57,22 +63,25 @@ class TWndExplorer : public EditorWindow {
   // Adds resource bytes to the game through the Add Resource dialog (Add, Add Sample);
   // `number` -1 lets the dialog ask for it. The new entry, or null when cancelled or failed.
   ResourceEntry* AddResourceData(int type, const Bytes& data, int number);
-  // Whether a read gave the bytes; a read that emptied the catalogue drops the rows first, so
-  // that no row keeps an entry that is gone. Every caller of the reader passes its result here.
+  // Whether a read gave the bytes. A read that found the catalogue no longer describing the
+  // files goes to the main window, which empties the catalogue and calls catalogueCleared.
+  // Every caller of the reader passes its result here.
   bool readSucceeded(const ReadResult& read);
-  // Sets the list style (0 large icons, 1 list, 2 details, 3 small icons).
-  void setViewStyle(int style);
+  // Drops the rows and everything remembered of the emptied catalogue.
+  void catalogueCleared();
+  void setViewStyle(ViewStyle style);
   // Applies the list settings (view style, grid lines, hot tracking, flat scroll bars) at once.
   void applyListLook();
-  int viewStyle() const { return m_viewStyle; }
+  ViewStyle viewStyle() const { return m_viewStyle; }
 
   void setManagerBarVisible(bool on);
   void setPreviewVisible(bool on);
   void setCaptionVisible(bool on);
 
   // ---- what the window shows (tests read these)
-  int selectedType() const;
-  // The catalogue entries of the selected rows, in row order.
+  int selectedType() const { return m_selectedType; }
+  // The catalogue entries of the selected rows, in row order. Rows hold keys: the entries are
+  // looked up now and stay valid only until the catalogue is next cleared or reloaded.
   std::vector<ResourceEntry*> selectedEntries() const;
   ResourceEntry* entryOfRow(int row) const;
   QString gameName() const;
@@ -125,11 +134,11 @@ class TWndExplorer : public EditorWindow {
   void headerClicked(int section);
   void itemRenamed(QTreeWidgetItem* item, int column);
   void updateCommands();
+  // The four list styles as items of `menu`, in the menus' order.
+  void addViewStyleItems(QMenu* menu);
   bool ensureGameIni();
   Game& game() const;
   QString gamePath() const;
-  // Drops the rows after the reader emptied the catalogue (a damaged volume).
-  void catalogueCleared();
   // Whether the game can be written (SCI0 layouts); reports "Sorry! Unimplemented!" otherwise.
   bool sci0Only();
 
@@ -140,7 +149,10 @@ class TWndExplorer : public EditorWindow {
   bool m_filling = false;  // the list or tree is being rebuilt: selection signals are ignored
   bool m_busyCommand = false;
   int m_sortColumn = -1;
-  int m_viewStyle = 2;
+  int m_selectedType = -1;
+  // The row each type had selected, found again when the type is shown.
+  std::array<std::optional<EntryKey>, kMapTypeCount> m_remembered{};
+  ViewStyle m_viewStyle = ViewStyle::Details;
   bool m_notesChanged = false;
   PreviewPane* m_preview;
   QSplitter* m_splitter;

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "app/explorer/up_down.h"
-#include "app/shell/gui_host.h"
+#include "app/common/gui_host.h"
 #include "app/shell/icons.h"
-#include "core/archive/resource_dialog_rules.h"
+#include "core/dialogs/resource_dialog_rules.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/sci_version.h"
 

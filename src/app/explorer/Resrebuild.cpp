@@ -106,12 +106,13 @@ void TDlgResRebuild::step() {
 }
 
 void TDlgResRebuild::showResults(const RebuildResult& result) {
-  Pie->setAngle(result.pie1.sweep);
-  Label2->setText(QString::fromStdString(result.label2));
-  Label3->setText(QString::fromStdString(result.label3));
-  Label5->setText(QString::fromStdString(result.label5));
-  Label4->setText(QString::fromStdString(result.label4));
-  Status->setText(QString::fromStdString(result.status));
+  const RebuildFigures figures = FiguresOf(result);
+  Pie->setAngle(figures.pie1.sweep);
+  Label2->setText(QString::fromStdString(figures.label2));
+  Label3->setText(QString::fromStdString(figures.label3));
+  Label5->setText(QString::fromStdString(figures.label5));
+  Label4->setText(QString::fromStdString(figures.label4));
+  Status->setText(QString::fromStdString(figures.status));
   btnOK->setEnabled(true);
   pnlClient->show();
   ProgressGauge->setValue(ProgressGauge->maximum());

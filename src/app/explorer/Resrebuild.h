@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/archive/rebuild.h"
+#include "core/dialogs/rebuild_figures.h"
 
 class QLabel;
 class QProgressBar;

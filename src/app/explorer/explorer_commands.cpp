@@ -30,7 +30,7 @@ struct BusyGuard {
 }  // namespace
 
 bool TWndExplorer::readSucceeded(const ReadResult& read) {
-  if (read.failure == ReadFailure::Mismatch) catalogueCleared();
+  if (read.failure == ReadFailure::Mismatch) m_main.catalogueStale();
   return bool(read);
 }
 
@@ -125,9 +125,13 @@ void TWndExplorer::ExtractAllScriptRelatedClick() {
   if (folder.isEmpty()) return;
   Game& g = game();
   bool failed = false;
-  // ExportType stops once a read has emptied the catalogue; the rows then go too.
-  for (int type : {RtScript, RtText, RtVocab}) failed |= ExportType(g, folder.toStdString(), type);
-  if (g.catalogue().totalCount() == 0) catalogueCleared();
+  for (int type : {RtScript, RtText, RtVocab}) {
+    const ExportOutcome outcome = ExportType(g, folder.toStdString(), type);
+    failed |= outcome != ExportOutcome::Written;
+    if (outcome != ExportOutcome::CatalogueStale) continue;
+    m_main.catalogueStale();
+    break;
+  }
   GuiHost& host = m_main.host();
   if (failed) host.report(MessageKind::Error, kExtractFailed);
   host.status(("File extracting from " + gameName() + " completed.").toStdString());

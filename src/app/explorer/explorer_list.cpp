@@ -21,8 +21,9 @@ namespace {
 constexpr int kEntryRole = Qt::UserRole;
 constexpr int kTypeRole = Qt::UserRole + 1;
 
-ResourceEntry* EntryOf(const QTreeWidgetItem* item) {
-  return item ? reinterpret_cast<ResourceEntry*>(item->data(0, kEntryRole).value<quintptr>()) : nullptr;
+// The entry a row shows, looked up by its key: null when the catalogue no longer holds it.
+ResourceEntry* EntryOf(const ResourceCatalogue& catalogue, const QTreeWidgetItem* item) {
+  return item ? catalogue.Find(item->data(0, kEntryRole).value<EntryKey>()) : nullptr;
 }
 
 // The tree node of a type (searched through the whole tree, headers included).
@@ -35,16 +36,17 @@ QTreeWidgetItem* NodeOfType(QTreeWidget* tree, int type) {
 
 }  // namespace
 
-int TWndExplorer::selectedType() const { return game().catalogue().selectedType; }
-
-ResourceEntry* TWndExplorer::entryOfRow(int row) const { return EntryOf(lvResources->topLevelItem(row)); }
+ResourceEntry* TWndExplorer::entryOfRow(int row) const {
+  return EntryOf(game().catalogue(), lvResources->topLevelItem(row));
+}
 
 std::vector<ResourceEntry*> TWndExplorer::selectedEntries() const {
   std::vector<ResourceEntry*> entries;
   if (selectedType() < 0 || selectedType() >= kMapTypeCount) return entries;
   for (int row = 0; row < lvResources->topLevelItemCount(); ++row) {
     QTreeWidgetItem* item = lvResources->topLevelItem(row);
-    if (item->isSelected()) entries.push_back(EntryOf(item));
+    if (!item->isSelected()) continue;
+    if (ResourceEntry* entry = EntryOf(game().catalogue(), item)) entries.push_back(entry);
   }
   return entries;
 }
@@ -62,16 +64,8 @@ void TWndExplorer::fillHeaderList() {
 }
 
 void TWndExplorer::SelectType(int type) {
-  ResourceCatalogue& catalogue = game().catalogue();
-  const int previous = catalogue.selectedType;
-  if (type == previous) return;
-  if (previous >= 0 && previous < kMapTypeCount) {
-    ResourceEntry*& remembered = catalogue.selectedEntry[size_t(previous)];
-    // An entry unlinked meanwhile no longer carries its type.
-    if (remembered && remembered->type != previous)
-      remembered = catalogue.count(previous) > 0 ? entryOfRow(0) : nullptr;
-  }
-  catalogue.selectedType = type;
+  if (type == m_selectedType) return;
+  m_selectedType = type;
   if (QTreeWidgetItem* node = NodeOfType(tvResTypes, type); node && tvResTypes->currentItem() != node) {
     m_filling = true;
     tvResTypes->setCurrentItem(node);
@@ -91,7 +85,7 @@ void TWndExplorer::SelectType(int type) {
 void TWndExplorer::RefreshList() {
   Game& g = game();
   ResourceCatalogue& catalogue = g.catalogue();
-  const int type = catalogue.selectedType;
+  const int type = m_selectedType;
   if (type < 0 || type >= kMapTypeCount) return;
   m_preview->fillViewPalettes(catalogue.entries(RtPalette));
 
@@ -112,7 +106,7 @@ void TWndExplorer::RefreshList() {
   for (const Row& row : rows) {
     auto* item = new QTreeWidgetItem(lvResources, row.texts);
     item->setIcon(0, icon);
-    item->setData(0, kEntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(row.entry)));
+    item->setData(0, kEntryRole, QVariant::fromValue(KeyOf(*row.entry)));
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     if (shadowed.count(row.entry)) {
       for (int c = 0; c < ColCount; ++c) {
@@ -129,24 +123,25 @@ void TWndExplorer::RefreshList() {
     updateCommands();
     return;
   }
-  ResourceEntry* wanted = catalogue.selectedEntry[size_t(type)];
-  const bool listed = std::any_of(rows.begin(), rows.end(), [wanted](const Row& r) { return r.entry == wanted; });
-  SelectEntry(listed ? wanted : entryOfRow(0));
+  // A remembered entry removed meanwhile is not found: the first row stands in.
+  const std::optional<EntryKey>& remembered = m_remembered[size_t(type)];
+  ResourceEntry* wanted = remembered ? catalogue.Find(*remembered) : nullptr;
+  SelectEntry(wanted ? wanted : entryOfRow(0));
 }
 
 void TWndExplorer::SelectEntry(ResourceEntry* entry) {
   if (!entry || entry->type >= kMapTypeCount) return;
-  ResourceCatalogue& catalogue = game().catalogue();
-  if (catalogue.selectedType != entry->type) {
-    catalogue.selectedEntry[entry->type] = entry;
-    SelectType(entry->type);  // fills the list and comes back here
+  const EntryKey key = KeyOf(*entry);
+  if (m_selectedType != key.type) {
+    m_remembered[size_t(key.type)] = key;
+    SelectType(key.type);  // fills the list and comes back here
     return;
   }
   QTreeWidgetItem* found = nullptr;
   for (int row = 0; row < lvResources->topLevelItemCount() && !found; ++row)
     if (entryOfRow(row) == entry) found = lvResources->topLevelItem(row);
   if (!found) return;
-  catalogue.selectedEntry[entry->type] = entry;
+  m_remembered[size_t(key.type)] = key;
   m_filling = true;
   lvResources->clearSelection();
   found->setSelected(true);
@@ -163,8 +158,8 @@ void TWndExplorer::listSelectionChanged() {
   if (m_filling) return;
   const std::vector<ResourceEntry*> entries = selectedEntries();
   // A click on a row remembers it for the type.
-  if (entries.size() == 1 && selectedType() >= 0 && selectedType() < kMapTypeCount)
-    game().catalogue().selectedEntry[size_t(selectedType())] = entries.front();
+  if (entries.size() == 1 && m_selectedType >= 0 && m_selectedType < kMapTypeCount)
+    m_remembered[size_t(m_selectedType)] = KeyOf(*entries.front());
   RefreshPreview();
   updateCommands();
 }
@@ -184,8 +179,8 @@ void TWndExplorer::itemRenamed(QTreeWidgetItem* item, int column) {
 void TWndExplorer::renameRow(int row, const QString& caption) {
   QTreeWidgetItem* item = lvResources->topLevelItem(row);
   if (!item || caption.isEmpty() || !ensureGameIni()) return;
-  const ResourceEntry* entry = EntryOf(item);
-  m_ini->setValue(TypeInfo(entry->type).name, ("n" + item->text(ColNumber)).toStdString(), caption.toStdString());
+  const EntryKey key = item->data(0, kEntryRole).value<EntryKey>();
+  m_ini->setValue(TypeInfo(key.type).name, ("n" + item->text(ColNumber)).toStdString(), caption.toStdString());
   if (!m_ini->save(m_main.host())) return;
   if (item->text(ColName) != caption) {
     m_filling = true;

@@ -11,6 +11,28 @@
 
 namespace kestrane {
 
+namespace {
+
+// The preview page that shows a resource of the type.
+const char* PreviewPageOf(int type) {
+  switch (type) {
+    case RtView: return "ViewPage";
+    case RtPic: return "PicPage";
+    case RtScript:
+    case RtScriptHeader: return "ScriptPage";
+    case RtText:
+    case RtVocab:
+    case RtMessage: return "MemoPage";
+    case RtSound: return "SoundPage";
+    case RtFont: return "FontPage";
+    case RtCursor: return "CursorPage";
+    case RtPalette: return "PalPrevPage";
+    default: return "PageNoPrev";
+  }
+}
+
+}  // namespace
+
 void TWndExplorer::RefreshPreview() {
   const int type = selectedType();
   if (type < 0 || type == RtGameExplorer) return;
@@ -28,7 +50,7 @@ void TWndExplorer::RefreshPreview() {
     return;
   }
   if (selected.isEmpty()) return;
-  m_preview->showPage(info.previewPage);
+  m_preview->showPage(PreviewPageOf(type));
   // Nothing is decoded while the pane is hidden (the Preview Bar is off) or a refresh runs.
   if (!m_main.config().ShowPreview || m_preview->busy) return;
 
@@ -51,12 +73,11 @@ void TWndExplorer::RefreshPreview() {
 }
 
 void TWndExplorer::catalogueCleared() {
-  // The reader emptied the catalogue: the rows' entries are gone, so the list must not keep them.
   m_filling = true;
   lvResources->clear();
   m_filling = false;
   m_preview->fillViewPalettes({});
-  game().catalogue().selectedEntry.fill(nullptr);
+  m_remembered.fill(std::nullopt);
   updateCommands();
 }
 

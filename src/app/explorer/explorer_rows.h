@@ -1,10 +1,14 @@
 #pragma once
 // The texts of the resource list's rows and the keys its columns sort by.
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <set>
 
 #include "core/archive/catalogue.h"
+
+// A row keeps its entry's key, never the entry's address.
+Q_DECLARE_METATYPE(kestrane::EntryKey)
 
 namespace kestrane {
 

@@ -92,7 +92,6 @@ void TWndExplorer::loadGameInfo() {
   m_hasIni = m_ini->exists();
   QString name = m_main.gameName();
   if (m_hasIni) {
-    g.flags |= 1;
     const QString fallback = name.isEmpty() ? QStringLiteral("New Game") : name;
     name = QString::fromStdString(m_ini->value("Game", "Name", fallback.toStdString()));
   } else if (name.isEmpty()) {
@@ -115,9 +114,8 @@ void TWndExplorer::loadGameInfo() {
 
 void TWndExplorer::ExplorerSetUp() {
   Game& g = game();
-  ResourceCatalogue& catalogue = g.catalogue();
   m_filling = true;
-  catalogue.selectedType = -1;
+  m_selectedType = -1;
   const bool labels = m_main.config().TextLabels;
   // With captions the buttons are 45 x 40, without 29 x 28.
   tbExplorer->setToolButtonStyle(labels ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
@@ -126,7 +124,7 @@ void TWndExplorer::ExplorerSetUp() {
   loadGameInfo();
 
   m_sortColumn = -1;
-  catalogue.selectedEntry.fill(nullptr);
+  m_remembered.fill(std::nullopt);
   m_hasSrc = QFileInfo(QString::fromStdString((std::filesystem::path(g.GamePath()) / "src").string())).isDir();
   fillHeaderList();
 
@@ -147,7 +145,7 @@ void TWndExplorer::ExplorerSetUp() {
 
 void TWndExplorer::applyListLook() {
   const sCONFIG& config = m_main.config();
-  setViewStyle(config.ViewStyle);
+  setViewStyle(ViewStyle(config.ViewStyle & 3));
   QString listStyle;
   if (config.GridLines) {
     // A style sheet on the items takes their selected look away too: it is given back here.
@@ -202,7 +200,7 @@ void TWndExplorer::treeSelectionChanged() {
   if (!item) return;
   const int type = item->data(0, kTypeRole).toInt();
   if (type < 0) {
-    game().catalogue().selectedType = -1;
+    m_selectedType = -1;
     PanelLV->hide();
     m_preview->showGameInfo(m_main.gameName());
     updateCommands();
@@ -218,7 +216,6 @@ bool TWndExplorer::ensureGameIni() {
   m_ini->setValue("Game", "Name", m_main.gameName().toStdString());
   if (!m_ini->save(m_main.host())) return false;
   m_hasIni = true;
-  game().flags |= 1;
   return true;
 }
 
@@ -227,7 +224,6 @@ void TWndExplorer::renameGame(const QString& name) {
   m_ini->setValue("Game", "Name", name.toStdString());
   if (!m_ini->save(m_main.host())) return;
   m_hasIni = true;
-  game().flags |= 1;
   m_main.setGameName(name);
   m_preview->setCaption(name);
   m_gameNameLabel->setText("Game Name: " + name);

@@ -8,7 +8,7 @@
 #include "app/explorer/Resrebuild.h"
 #include "app/shell/Main.h"
 #include "core/archive/rebuild.h"
-#include "core/archive/resource_dialog_rules.h"
+#include "core/dialogs/resource_dialog_rules.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/resource_writer.h"
 #include "core/archive/standalone.h"
@@ -108,7 +108,8 @@ void TWndExplorer::PropertiesClick() {
   if (!sci0Only()) return;
   const int type = selectedType();
   if (selectedEntries().empty() || type < 0 || type >= kMapTypeCount) return;
-  ResourceEntry* entry = game().catalogue().selectedEntry[size_t(type)];
+  const std::optional<EntryKey>& remembered = m_remembered[size_t(type)];
+  ResourceEntry* entry = remembered ? game().catalogue().Find(*remembered) : nullptr;
   if (!entry) entry = selectedEntries().front();
   TDlgProperties dialog(this, m_main.host(), game().version(), *entry);
   if (m_main.prompts().runModal(dialog) != QDialog::Accepted) return;

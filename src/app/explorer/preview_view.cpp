@@ -119,12 +119,14 @@ ViewPreviewPage::ViewPreviewPage(TWndMain& main, QWidget* parent) : QWidget(pare
 }
 
 void ViewPreviewPage::fillPalettes(const std::vector<ResourceEntry*>& palettes) {
-  m_palettes = palettes;
+  m_palettes.clear();
   const bool was = m_building;
   m_building = true;
   cbViewPal->clear();
-  for (const ResourceEntry* entry : palettes)
+  for (const ResourceEntry* entry : palettes) {
+    m_palettes.push_back(KeyOf(*entry));
     cbViewPal->addItem(QStringLiteral("Palette.%1").arg(entry->number, 5, 10, QChar('0')));
+  }
   cbViewPal->setEnabled(!palettes.empty());
   if (!palettes.empty()) cbViewPal->setCurrentIndex(0);
   m_building = was;
@@ -180,9 +182,11 @@ void ViewPreviewPage::choosePalette() {
     Game& game = m_main.game();
     const int chosen = cbViewPal->currentIndex();
     std::optional<PaletteModel> external;
-    if (chosen >= 0 && size_t(chosen) < m_palettes.size()) {
+    ResourceEntry* entry =
+        chosen >= 0 && size_t(chosen) < m_palettes.size() ? game.catalogue().Find(m_palettes[size_t(chosen)]) : nullptr;
+    if (entry) {
       SilentHost quiet;
-      const ReadResult read = ReadResource(game, *m_palettes[size_t(chosen)], quiet);
+      const ReadResult read = ReadResource(game, *entry, quiet);
       if (m_main.explorer()->readSucceeded(read)) external = DecodePaletteResource(*read.data, game.version().paletteFormat);
     }
     if (external)

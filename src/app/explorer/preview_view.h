@@ -62,7 +62,7 @@ class ViewPreviewPage : public QWidget {
   std::optional<ViewModel> m_view;
   SystemPalette m_palette{};
   ColourTable m_paletteTable;
-  std::vector<ResourceEntry*> m_palettes;
+  std::vector<EntryKey> m_palettes;  // the palettes the list offers, in its order
   bool m_building = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/shell/user_prompts.h"
+#include "app/common/user_prompts.h"
 #include "core/archive/interpreter_version.h"
 
 namespace kestrane {

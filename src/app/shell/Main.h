@@ -15,9 +15,9 @@
 #include "app/common/editor_kind.h"
 #include "app/common/editor_services.h"
 #include "app/shell/file_associations.h"
-#include "app/shell/gui_host.h"
+#include "app/common/gui_host.h"
 #include "app/shell/recent_games.h"
-#include "app/shell/user_prompts.h"
+#include "app/common/user_prompts.h"
 #include "core/archive/game.h"
 
 class QAction;
@@ -35,7 +35,7 @@ class TWndExplorer;
 inline constexpr const char* kAppTitle = "Kestrane 3+";
 inline constexpr const char* kMainCaption = "Kestrane 3.+";
 
-class TWndMain : public QMainWindow, private EditorServices {
+class TWndMain : public QMainWindow, public EditorServices {
   Q_OBJECT
  public:
   // Builds the frame and reads the settings. `pendingArgument` is the command line's argument,
@@ -68,6 +68,10 @@ class TWndMain : public QMainWindow, private EditorServices {
   void setGameName(const QString& name) { m_gameName = name; }
   // Called by the explorer's set-up: recent games, caption, game commands enabled, status.
   void GameOpened();
+  // A read found that the catalogue no longer describes the game's files (a volume header names
+  // another resource): empties the catalogue and tells the explorer, the one window that shows
+  // it. Editors keep their resource's identity, not its entry, and are left as they are.
+  void catalogueStale();
 
   // ---- the editor registry
   // The editor kinds this application has; the program registers them where it starts.
@@ -137,6 +141,7 @@ class TWndMain : public QMainWindow, private EditorServices {
   const sCONFIG& settings() const override { return m_config; }
   Game* openGame() override { return hasGame() ? m_game.get() : nullptr; }
   std::optional<EntryKey> addResource(int type, const Bytes& body, int number) override;
+  void resourcesChanged() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

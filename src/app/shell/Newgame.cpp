@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/shell/user_prompts.h"
+#include "app/common/user_prompts.h"
 #include "core/archive/new_game.h"
 
 namespace kestrane {

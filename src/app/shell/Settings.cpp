@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/common/view_style.h"
 #include "app/shell/Main.h"
 #include "core/archive/resource_types.h"
 
@@ -154,7 +155,7 @@ QWidget* TDlgSettings::explorerPage() {
   form->addRow("Default Resource Type:", cbDefaultType);
   cbViewStyle = new QComboBox(page);
   cbViewStyle->setObjectName("cbViewStyle");
-  cbViewStyle->addItems({"Icon", "Small Icon", "List", "Details"});
+  cbViewStyle->addItems({"Icon", "Small Icon", "List", "Details"});  // kViewStyleMenu's order
   form->addRow("View Style", cbViewStyle);
   layout->addLayout(form);
   cbShowPreview = check(page, "cbShowPreview", "Show Preview");
@@ -215,8 +216,8 @@ void TDlgSettings::loadControls() {
   cbAlwaysColour->setChecked(c.AlwaysColour);
   edLauncher->setText(c.GameLauncher);
   cbDefaultType->setCurrentIndex(qBound(0, c.DefaultResourceType, kMapTypeCount - 1));
-  for (int i = 0; i < 4; ++i)
-    if (kStyleCodes[i] == c.ViewStyle) cbViewStyle->setCurrentIndex(i);
+  for (size_t i = 0; i < kViewStyleMenu.size(); ++i)
+    if (int(kViewStyleMenu[i].style) == c.ViewStyle) cbViewStyle->setCurrentIndex(int(i));
   cbShowPreview->setChecked(c.ShowPreview);
   cbSeperateScript->setChecked(c.SeperateScriptWnds);
   cbFlatScroll->setChecked(c.FlatScroll);
@@ -300,7 +301,7 @@ void TDlgSettings::Apply() {
   }
   c.GameLauncher = edLauncher->text().trimmed().isEmpty() ? QStringLiteral("auto") : edLauncher->text().trimmed();
   c.DefaultResourceType = cbDefaultType->currentIndex();
-  c.ViewStyle = kStyleCodes[qMax(0, cbViewStyle->currentIndex())];
+  c.ViewStyle = int(kViewStyleMenu[size_t(qMax(0, cbViewStyle->currentIndex()))].style);
   c.ShowPreview = cbShowPreview->isChecked();
   c.SeperateScriptWnds = cbSeperateScript->isChecked();
   c.FlatScroll = cbFlatScroll->isChecked();

@@ -29,9 +29,6 @@ class TDlgSettings : public QDialog {
   // The colour the edit names (0xRRGGBB), or nothing when it is not hexadecimal.
   std::optional<uint32_t> editedColour() const;
 
-  // The "View Style" drop-down's codes, in its order: Icon, Small Icon, List, Details.
-  static constexpr int kStyleCodes[4] = {0, 3, 1, 2};
-
  private:
   QWidget* generalPage();
   QWidget* desktopPage();

@@ -2,7 +2,7 @@
 #include "app/shell/Main.h"
 #include "app/shell/Newgame.h"
 #include "app/shell/Welcome.h"
-#include "app/shell/user_prompts.h"
+#include "app/common/user_prompts.h"
 
 namespace kestrane {
 

@@ -104,6 +104,15 @@ void TWndMain::setCaption(EditorRecord& record, const QString& prefix) {
   if (tab >= 0) m_taskBar->setTabText(tab, TabCaption(record.subWindow));
 }
 
+void TWndMain::catalogueStale() {
+  m_game->catalogue().ClearCatalogue();
+  if (m_explorer) m_explorer->catalogueCleared();
+}
+
+void TWndMain::resourcesChanged() {
+  if (m_explorer) m_explorer->RefreshList();
+}
+
 std::optional<EntryKey> TWndMain::addResource(int type, const Bytes& body, int number) {
   const ResourceEntry* entry = m_explorer ? m_explorer->AddResourceData(type, body, number) : nullptr;
   if (!entry) return std::nullopt;

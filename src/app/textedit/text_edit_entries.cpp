@@ -8,8 +8,8 @@
 
 #include "app/common/editor_flags.h"
 #include "app/common/latin1_text.h"
-#include "app/shell/gui_host.h"
-#include "app/shell/user_prompts.h"
+#include "app/common/gui_host.h"
+#include "app/common/user_prompts.h"
 #include "app/textedit/Textedit.h"
 #include "core/archive/game.h"
 

@@ -2,8 +2,8 @@
 #include <QFileInfo>
 
 #include "app/common/whole_file.h"
-#include "app/shell/gui_host.h"
-#include "app/shell/user_prompts.h"
+#include "app/common/gui_host.h"
+#include "app/common/user_prompts.h"
 #include "app/vocabedit/Vocabedit.h"
 #include "core/archive/game.h"
 #include "core/textvocab/vocab_save.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "app/common/latin1_text.h"
-#include "app/shell/gui_host.h"
-#include "app/shell/user_prompts.h"
+#include "app/common/gui_host.h"
+#include "app/common/user_prompts.h"
 #include "app/vocabedit/Addword.h"
 #include "app/vocabedit/Vocabedit.h"
 #include "app/vocabedit/Vocabfind.h"

@@ -68,8 +68,6 @@ void ResourceCatalogue::ClearCatalogue() {
   m_lists = {};
   m_storage.clear();
   m_highestVolume = 0;
-  selectedType = -1;
-  selectedEntry = {};
 }
 
 int ResourceCatalogue::totalCount() const {

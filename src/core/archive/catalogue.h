@@ -65,10 +65,6 @@ class ResourceCatalogue {
   // The type's entries in list order.
   std::vector<ResourceEntry*> entries(int type) const;
 
-  // Explorer selection state kept beside the lists.
-  int selectedType = -1;
-  std::array<ResourceEntry*, 28> selectedEntry{};
-
  private:
   struct List {
     ResourceEntry* head = nullptr;

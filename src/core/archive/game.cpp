@@ -71,7 +71,6 @@ bool Game::LoadGame(const std::string& path) {
   RecoverInterruptedWrites(path, host);
   m_path = path;
   while (m_path.size() > 1 && m_path.back() == '/') m_path.pop_back();
-  flags = 0;
   defaultPackage = 1;
   m_catalogue.ClearCatalogue();
   m_volumes.clear();

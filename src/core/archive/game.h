@@ -48,8 +48,6 @@ class Game {
     return m_volumes.open(name, [&] { return GameFile(name); });
   }
 
-  // Set when the game folder holds game.ini (the explorer sets it).
-  unsigned flags = 0;
   // The volume offered for new resources.
   int defaultPackage = 1;
 

@@ -5,7 +5,8 @@
 //   failure          the step
 //   None             read and decoded
 //   VolumeMissing    the volume could not be opened ("Unable to open file %s!" was reported)
-//   Mismatch         the volume header names another resource; the catalogue was cleared
+//   Mismatch         the volume header names another resource: the catalogue no longer describes
+//                    the files, and whoever owns the game must clear it (no message)
 //   EmptyResource    the header's unpacked size is 0 (no message)
 //   UnknownMethod    the method is not in the generation's table
 //   NoDecoder        the method has no decoder in this generation (no message)

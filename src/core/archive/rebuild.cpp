@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -109,33 +108,6 @@ bool CopyEntry(const Game& game, VolumeFile& volume, const MapRecord& record, Ne
   return true;
 }
 
-std::string Grouped(uint64_t value) {
-  std::string digits = std::to_string(value);
-  for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(size_t(i), ",");
-  return digits;
-}
-
-PieSegment Segment(int start, int end, int sweep) { return PieSegment{start, end, sweep}; }
-
-// Fills the dialog's figures from the two sizes.
-RebuildResult Figures(uint64_t oldTotal, uint64_t newSize, int gaugeMaximum) {
-  RebuildResult r;
-  r.oldTotal = oldTotal;
-  r.newSize = newSize;
-  r.freed = int64_t(oldTotal) - int64_t(newSize);
-  // An empty game frees nothing: its pie is all new size.
-  const int angle = oldTotal == 0 ? 360 : std::min(360, int(double(newSize) / double(oldTotal) * 360.0));
-  r.pie1 = r.pie3 = Segment(0, angle, angle);
-  r.pie2 = r.pie4 = Segment(angle, 0, 360 - angle);
-  r.label2 = BytesLabel(int64_t(newSize));
-  r.label3 = KilobytesLabel(int64_t(newSize));
-  r.label5 = BytesLabel(r.freed);
-  r.label4 = KilobytesLabel(r.freed);
-  r.status = "Rebuilding Resources...Done!";
-  r.gaugeMaximum = gaugeMaximum;
-  return r;
-}
-
 void RemoveTemporaries(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::remove(folder / kRebuildVolumeTemp, ec);
@@ -153,23 +125,12 @@ bool WriteTemporaries(const std::filesystem::path& folder, const NewFiles& files
 
 }  // namespace
 
-std::string BytesLabel(int64_t bytes) {
-  return (bytes < 0 ? "-" : "") + Grouped(uint64_t(bytes < 0 ? -bytes : bytes)) + " bytes";
-}
-
-std::string KilobytesLabel(int64_t bytes) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.2f KB", double(bytes) / 1024.0);
-  return text;
-}
-
 std::optional<RebuildResult> RebuildResources(Game& game, const RebuildProgress& progress) {
   Host& host = game.host();
   if (game.version().volumeFormat != 0) {
     host.report(MessageKind::Message, "Sorry! Unimplemented!");
     return std::nullopt;
   }
-  const int selectedType = game.catalogue().selectedType;
   const auto mapPath = game.GameFile("resource.map");
   const auto map = ReadWholeFile(mapPath);
   if (!map) {
@@ -216,9 +177,12 @@ std::optional<RebuildResult> RebuildResources(Game& game, const RebuildProgress&
     return std::nullopt;
   }
 
-  RebuildResult result = Figures(old.total(), files.volume.size(), maximum);
+  RebuildResult result;
+  result.oldTotal = old.total();
+  result.newSize = files.volume.size();
+  result.freed = int64_t(result.oldTotal) - int64_t(result.newSize);
   if (progress) progress(maximum, maximum);
-  if (game.LoadGame(game.GamePath())) game.catalogue().selectedType = selectedType;
+  game.LoadGame(game.GamePath());
   return result;
 }
 

@@ -41,11 +41,8 @@ ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host) {
   }
 
   const auto header = ReadVolumeHeader(*volume, entry.offset, version);
-  if (!header || header->type != entry.type || header->number != entry.number) {
-    // The catalogue no longer describes the files: nothing in it can be trusted.
-    game.catalogue().ClearCatalogue();
-    return ReadFailed(ReadFailure::Mismatch);
-  }
+  // The catalogue no longer describes the files: its owner clears it (every entry then goes).
+  if (!header || header->type != entry.type || header->number != entry.number) return ReadFailed(ReadFailure::Mismatch);
   if (header->unpackedSize == 0) return ReadFailed(ReadFailure::EmptyResource);
   entry.unpackedSize = header->unpackedSize;
   entry.packedSize = header->packedSize;
@@ -55,10 +52,9 @@ ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host) {
 }
 
 ReadResult ExtractResource(Game& game, ResourceEntry& entry, const std::filesystem::path& file) {
-  const int type = entry.type;  // a mismatch clears the catalogue, and with it the entry
   ReadResult result = ReadResource(game, entry);
   if (!result) return result;
-  const Bytes out = MakeStandalone(type, *result.data);
+  const Bytes out = MakeStandalone(entry.type, *result.data);
   std::FILE* f = std::fopen(file.c_str(), "wb");
   bool written = f && std::fwrite(out.data(), 1, out.size(), f) == out.size();
   if (f && std::fclose(f) != 0) written = false;

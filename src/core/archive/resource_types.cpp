@@ -8,52 +8,51 @@ namespace kestrane {
 
 namespace {
 
-
 const char* const kOtherFilter = "x (x.*)|x.*|All Files (*.*)|*.*";
 
 const std::array<ResourceTypeInfo, kTypeCount> kTypes = {{
-    {"View", "Views", 0x80, 3, "TWndGfxEdit", "ViewPage", "animated elements",
+    {"View", "Views", 0x80, "animated elements",
      "SCI View Resource (view.*)|view.*|All Files (*.*)|*.*"},
-    {"Pic", "Pics", 0x81, 4, "TWndPicEdit", "PicPage", "background pictures",
+    {"Pic", "Pics", 0x81, "background pictures",
      "SCI Pic Resource (pic.*)|pic.*|All Files (*.*)|*.*"},
-    {"Script", "Scripts", 0x82, 5, "TWndScriptEdit", "ScriptPage",
+    {"Script", "Scripts", 0x82,
      "scripts contain the code telling the game what to do, and how to interact with the player",
      "SCI Script Resource (script.*)|script.*|All Files (*.*)|*.*"},
-    {"Text", "Texts", 0x83, 6, "TWndTextEdit", "MemoPage",
+    {"Text", "Texts", 0x83,
      "text resources link with the scripts, allowing the game to store external, easy to modify text",
      "SCI Text Resource (text.*)|text.*|All Files (*.*)|*.*"},
-    {"Sound", "Sounds", 0x84, 7, "", "SoundPage", "sound effects and music",
+    {"Sound", "Sounds", 0x84, "sound effects and music",
      "SCI Sound Resource (sound.*)|sound.*|All Files (*.*)|*.*"},
-    {"Memory", "Memory", 0x85, 8, "", "PageNoPrev", "internal memory allocated a runtime. (not stored in resources)", ""},
-    {"Vocab", "Vocabs", 0x86, 9, "TWndVocabEdit", "MemoPage",
+    {"Memory", "Memory", 0x85, "internal memory allocated a runtime. (not stored in resources)", ""},
+    {"Vocab", "Vocabs", 0x86,
      "vocabulary resources all have different purposes, but primarily deal with parsing the player's input",
      "SCI Vocab Resource (vocab.*)|vocab.*|All Files (*.*)|*.*"},
-    {"Font", "Fonts", 0x87, 10, "TWndGfxEdit", "FontPage", "fonts, the text styles drawn by the game",
+    {"Font", "Fonts", 0x87, "fonts, the text styles drawn by the game",
      "SCI Font Resource (font.*)|font.*|All Files (*.*)|*.*"},
-    {"Cursor", "Cursors", 0x88, 11, "TWndGfxEdit", "CursorPage", "mouse graphics to show the position of the cursor",
+    {"Cursor", "Cursors", 0x88, "mouse graphics to show the position of the cursor",
      "SCI Cursor Resource (cursor.*)|cursor.*|All Files (*.*)|*.*"},
-    {"Patch", "Patches", 0x89, 12, "", "PageNoPrev", "sound patch files for dealing with the source drivers",
+    {"Patch", "Patches", 0x89, "sound patch files for dealing with the source drivers",
      "SCI Patch Resource (patch.*)|patch.*|All Files (*.*)|*.*"},
-    {"Bitmap", "Bitmaps", 0x8A, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Palette", "Palettes", 0x8B, 0, "", "PalPrevPage", "x", kOtherFilter},
-    {"CD Audio", "CD Audio", 0x8C, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Audio", "Audio", 0x8D, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Sync", "Syncs", 0x8E, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Message", "Messages", 0x8F, 0, "", "MemoPage", "x", kOtherFilter},
-    {"Map", "Maps", 0x90, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Heap", "Heaps", 0x91, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Chunk", "Chunks", 0x92, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Audio36", "Audio36", 0x93, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Aync36", "Sync36", 0x94, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Translation", "Translations", 0x95, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Robot", "Robots", 0x96, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"VMD", "VMD", 0x97, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Duck", "Ducks", 0x98, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Clut", "Cluts", 0x99, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Targa", "Targas", 0x9A, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"ZZZ", "ZZZ", 0x9B, 0, "", "PageNoPrev", "x", kOtherFilter},
-    {"Script Header", "Headers", 0, 13, "TWndScriptEdit", "ScriptPage", "source code header files", ""},
-    {"Game Explorer", "", 0, 15, "TWndExplorer", "", "resources are managed by the Game Explorer", ""},
+    {"Bitmap", "Bitmaps", 0x8A, "x", kOtherFilter},
+    {"Palette", "Palettes", 0x8B, "x", kOtherFilter},
+    {"CD Audio", "CD Audio", 0x8C, "x", kOtherFilter},
+    {"Audio", "Audio", 0x8D, "x", kOtherFilter},
+    {"Sync", "Syncs", 0x8E, "x", kOtherFilter},
+    {"Message", "Messages", 0x8F, "x", kOtherFilter},
+    {"Map", "Maps", 0x90, "x", kOtherFilter},
+    {"Heap", "Heaps", 0x91, "x", kOtherFilter},
+    {"Chunk", "Chunks", 0x92, "x", kOtherFilter},
+    {"Audio36", "Audio36", 0x93, "x", kOtherFilter},
+    {"Aync36", "Sync36", 0x94, "x", kOtherFilter},
+    {"Translation", "Translations", 0x95, "x", kOtherFilter},
+    {"Robot", "Robots", 0x96, "x", kOtherFilter},
+    {"VMD", "VMD", 0x97, "x", kOtherFilter},
+    {"Duck", "Ducks", 0x98, "x", kOtherFilter},
+    {"Clut", "Cluts", 0x99, "x", kOtherFilter},
+    {"Targa", "Targas", 0x9A, "x", kOtherFilter},
+    {"ZZZ", "ZZZ", 0x9B, "x", kOtherFilter},
+    {"Script Header", "Headers", 0, "source code header files", ""},
+    {"Game Explorer", "", 0, "resources are managed by the Game Explorer", ""},
 }};
 
 }  // namespace
@@ -71,8 +70,6 @@ const ResourceTypeInfo& TypeInfo(int type) {
   assert(IsValidType(type));
   return kTypes[type];
 }
-
-bool HasEditor(int type) { return IsValidType(type) && kTypes[type].editor[0] != '\0'; }
 
 std::string ResourceName(int type, int number) {
   char buf[64];

@@ -1,7 +1,8 @@
 #pragma once
 // The closed list of resource types and everything the rest of the system reads from it:
-// names, plurals, map bytes, descriptions, icons, editors, preview pages and file filters;
-// resource names; the identifier and location word packing.
+// names, plurals, map bytes, descriptions and file filters; resource names; the identifier and
+// location word packing. How the windows show a type (icons, editors, preview pages) is the
+// application's.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,9 +24,6 @@ struct ResourceTypeInfo {
   const char* name;          // singular: stem of display and file names
   const char* plural;        // label of the type's node in the explorer tree
   uint8_t mapByte;           // 0x80 + type in later map and volume headers; 0 for pseudo-types
-  int icon;                  // index into the main window's small image list
-  const char* editor;        // editor window class, or "" when the type has none
-  const char* previewPage;   // preview page name, or "" (Game Explorer)
   const char* description;   // shown as "The game's " + description + "."
   const char* filter;        // file-dialog filter for stand-alone files ("" when none)
 };
@@ -33,7 +31,6 @@ struct ResourceTypeInfo {
 // The row of a type 0..29; anything else is a programming error (asserted).
 const ResourceTypeInfo& TypeInfo(int type);
 bool IsValidType(int type);
-bool HasEditor(int type);
 
 // The filter listing every SCI0 stand-alone type, for the Add and Extract dialogs.
 extern const char* const kAllResourcesFilter;

@@ -10,7 +10,6 @@
 #include "core/archive/safe_file.h"
 #include "core/archive/volume_header.h"
 #include "core/archive/write_journal.h"
-#include "core/archive/resource_dialog_rules.h"
 
 namespace kestrane {
 
@@ -172,20 +171,18 @@ ResourceEntry* RenumberResource(Game& game, const ResourceEntry& entry, int newT
     return nullptr;
   }
 
-  const int selected = game.catalogue().selectedType;
   if (!game.LoadGame(game.GamePath())) return nullptr;
-  game.catalogue().selectedType = selected;
   return game.catalogue().FindEntry(newType, newNumber, volume, -1);
 }
 
-bool ExportType(Game& game, const std::filesystem::path& folder, int type) {
+ExportOutcome ExportType(Game& game, const std::filesystem::path& folder, int type) {
   bool failed = false;
   for (ResourceEntry* e : game.catalogue().entries(type)) {
-    // A failed read that finds the files changed clears the catalogue and its entries.
-    if (game.catalogue().totalCount() == 0) return true;
-    failed |= !ExtractResource(game, *e, folder / ResourceName(type, e->number));
+    const ReadResult read = ExtractResource(game, *e, folder / ResourceName(type, e->number));
+    if (read.failure == ReadFailure::Mismatch) return ExportOutcome::CatalogueStale;
+    failed |= !read;
   }
-  return failed;
+  return failed ? ExportOutcome::SomeFailed : ExportOutcome::Written;
 }
 
 }  // namespace kestrane

@@ -44,6 +44,11 @@ std::optional<MapEntryLocation> FindMapEntry(const Game& game, const ResourceEnt
 // six bytes occur twice) and unlinks the entry. The resource's bytes stay in the volume.
 bool RemoveResource(Game& game, ResourceEntry& entry);
 
+// The messages of the Add Resource and Properties rules, which the writer checks too.
+inline constexpr const char* kAddNumberMessage = "Please specify a resource number between 0 and 999.";
+inline constexpr const char* kAddPackageMessage = "Please specify a resource package between 1 and 63.";
+inline constexpr const char* kPropertiesNumberMessage = "The resource number must be between 0 and 999!";
+
 // Rewrites the identifier word of the entry's map record and of its volume header as
 // (newType, newNumber), then reloads the game and returns the entry of the new type and
 // number in the same volume (the Properties dialog's OK). Nothing when the game is not SCI0
@@ -51,8 +56,13 @@ bool RemoveResource(Game& game, ResourceEntry& entry);
 // 0 and 999!"), the type is not a map type, or a file cannot be found, opened or written.
 ResourceEntry* RenumberResource(Game& game, const ResourceEntry& entry, int newType, int newNumber);
 
+enum class ExportOutcome {
+  Written,         // every entry
+  SomeFailed,      // reported
+  CatalogueStale,  // a volume header named another resource: the export stopped there
+};
 // Writes every entry of `type`, in catalogue order, as the stand-alone file
-// "<folder>/<Type>.<nnn>". Returns true when any of them failed.
-bool ExportType(Game& game, const std::filesystem::path& folder, int type);
+// "<folder>/<Type>.<nnn>".
+ExportOutcome ExportType(Game& game, const std::filesystem::path& folder, int type);
 
 }  // namespace kestrane

@@ -50,7 +50,10 @@ std::optional<Bytes> ReadQuietly(Game& game, int type, int number) {
   ResourceEntry* e = number < 0 ? game.catalogue().head(type) : game.catalogue().FindEntry(type, number, -1, -1);
   if (!e) return std::nullopt;
   SilentHost quiet;
-  return ReadResource(game, *e, quiet).data;
+  ReadResult read = ReadResource(game, *e, quiet);
+  // Detection runs while the game loads: nothing else holds the catalogue yet.
+  if (read.failure == ReadFailure::Mismatch) game.catalogue().ClearCatalogue();
+  return std::move(read.data);
 }
 
 int ViewProbeOf(Game& game) {
@@ -200,6 +203,7 @@ bool DetectVersion(Game& game, int highestMethod) {
       SilentHost quiet;
       const ReadResult read = ReadResource(game, *e, quiet);
       if (read) continue;
+      if (read.failure == ReadFailure::Mismatch) game.catalogue().ClearCatalogue();
       if (!ReachedTheDecoder(read.failure)) return false;  // not a decoding problem
       decoded = false;
     }

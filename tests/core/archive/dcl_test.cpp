@@ -2,8 +2,8 @@
 
 #include "core/archive/dcl.h"
 #include "core/archive/dcl_tables.h"
-#include "support/bit_writers.h"
-#include "support/encoders.h"
+#include "builder/bit_writers.h"
+#include "builder/encoders.h"
 #include "support/guarded_buffer.h"
 #include "support/sample_data.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/archive/resource_reader.h"
-#include "support/encoders.h"
+#include "builder/encoders.h"
 #include "support/recording_host.h"
 
 namespace kestrane {

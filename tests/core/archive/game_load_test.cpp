@@ -6,9 +6,9 @@
 #include "core/archive/map_loader.h"
 #include "core/archive/resource_reader.h"
 #include "core/archive/resource_types.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 #include "support/recording_host.h"
-#include "support/sci0_fixtures.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/archive/ini_file.h"
 #include "core/archive/safe_file.h"
 #include "support/file_faults.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 #include "support/recording_host.h"
 
 namespace kestrane {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/archive/interpreter_version.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 #include "support/recording_host.h"
 
 namespace kestrane {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/archive/lzs.h"
-#include "support/bit_writers.h"
-#include "support/encoders.h"
+#include "builder/bit_writers.h"
+#include "builder/encoders.h"
 #include "support/guarded_buffer.h"
 #include "support/sample_data.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/encoders.h"
+#include "builder/encoders.h"
 #include "support/reference_decoders.h"
 #include "support/sample_data.h"
 #include "support/recording_host.h"

@@ -10,7 +10,7 @@
 #include "core/archive/game.h"
 #include "core/archive/ini_file.h"
 #include "core/archive/new_game.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 #include "support/recording_host.h"
 
 namespace kestrane {
@@ -113,8 +113,12 @@ TEST(NewGame, RefusalsWriteNothing) {
       expected.push_back(text);
     }
     EXPECT_EQ(host.texts(), expected);
-    if (c.existingGame) EXPECT_EQ(ReadText(target / "resource.map"), "KEEP");
-    if (!c.atProgramFolder) EXPECT_FALSE(fs::exists(target / "game.ini"));
+    if (c.existingGame) {
+      EXPECT_EQ(ReadText(target / "resource.map"), "KEEP");
+    }
+    if (!c.atProgramFolder) {
+      EXPECT_FALSE(fs::exists(target / "game.ini"));
+    }
   }
 }
 

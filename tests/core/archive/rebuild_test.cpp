@@ -81,13 +81,6 @@ TEST_F(RebuildTest, TwoVolumesAndADuplicateBecomeOneVolumeInMapOrder) {
   EXPECT_EQ(result->oldTotal, oldTotal);
   EXPECT_EQ(result->newSize, volume.size());
   EXPECT_EQ(result->freed, int64_t(oldTotal) - int64_t(volume.size()));
-  EXPECT_EQ(result->label2, BytesLabel(int64_t(volume.size())));
-  EXPECT_EQ(result->label5, BytesLabel(result->freed));
-  const int angle = int(double(volume.size()) / double(oldTotal) * 360.0);
-  EXPECT_EQ(result->pie1.end, angle);
-  EXPECT_EQ(result->pie2.start, angle);
-  EXPECT_EQ(result->pie2.sweep, 360 - angle);
-  EXPECT_EQ(result->status, "Rebuilding Resources...Done!");
 }
 
 TEST_F(RebuildTest, RebuildingTwiceFreesNothing) {
@@ -101,12 +94,6 @@ TEST_F(RebuildTest, RebuildingTwiceFreesNothing) {
   EXPECT_EQ(FileBytes(dir / "resource.001"), volume);
   EXPECT_EQ(FileBytes(dir / "resource.map"), map);
   EXPECT_EQ(again->freed, 0);
-  EXPECT_EQ(again->pie1.start, 0);
-  EXPECT_EQ(again->pie1.end, 360);
-  EXPECT_EQ(again->pie3.end, 360);
-  EXPECT_EQ(again->pie2.sweep, 0);
-  EXPECT_EQ(again->label5, "0 bytes");
-  EXPECT_EQ(again->label4, "0.00 KB");
 }
 
 TEST_F(RebuildTest, RemovedResourceDoesNotReachTheNewVolume) {
@@ -192,26 +179,14 @@ TEST_F(RebuildTest, VolumeTruncatedWhileMappedIsRefusedNotCrashed) {
   EXPECT_TRUE(volume->readAt(0, 4));
 }
 
-TEST_F(RebuildTest, SelectedTypeAndProgressSurviveTheReload) {
+TEST_F(RebuildTest, ProgressRunsFromZeroToEveryMapRecord) {
   Open(test::TwoVolumeGame());
-  game.catalogue().selectedType = RtText;
   std::vector<std::pair<int, int>> steps;
   const auto mapRecords = int(std::filesystem::file_size(dir / "resource.map") / 6);
   ASSERT_TRUE(RebuildResources(game, [&](int done, int maximum) { steps.push_back({done, maximum}); }));
-  EXPECT_EQ(game.catalogue().selectedType, RtText);
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.front(), std::make_pair(0, mapRecords));
   EXPECT_EQ(steps.back(), std::make_pair(mapRecords, mapRecords));
-}
-
-TEST(RebuildLabels, SizesInBytesAndKilobytes) {
-  EXPECT_EQ(BytesLabel(0), "0 bytes");
-  EXPECT_EQ(BytesLabel(999), "999 bytes");
-  EXPECT_EQ(BytesLabel(1000), "1,000 bytes");
-  EXPECT_EQ(BytesLabel(1234567), "1,234,567 bytes");
-  EXPECT_EQ(BytesLabel(-2048), "-2,048 bytes");
-  EXPECT_EQ(KilobytesLabel(2048), "2.00 KB");
-  EXPECT_EQ(KilobytesLabel(1234567), "1205.63 KB");
 }
 
 TEST(RebuildGenerations, LaterGenerationsAreNotRebuilt) {

@@ -3,7 +3,7 @@
 #include "core/archive/picture_reorder.h"
 #include "core/archive/resource_reader.h"
 #include "core/archive/view_reorder.h"
-#include "support/encoders.h"
+#include "builder/encoders.h"
 #include "support/guarded_buffer.h"
 #include "support/recording_host.h"
 #include "support/sample_data.h"

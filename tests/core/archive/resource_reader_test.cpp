@@ -6,9 +6,9 @@
 #include "core/archive/game.h"
 #include "core/archive/resource_reader.h"
 #include "core/archive/resource_types.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 #include "support/recording_host.h"
-#include "support/sci0_fixtures.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {
@@ -117,15 +117,18 @@ TEST(ReadResource, DamagedStreamFailsAndTheCatalogueStays) {
   EXPECT_GT(g.game.catalogue().totalCount(), 0);
 }
 
-TEST(ReadResource, VolumeHeaderNamingAnotherResourceClearsTheCatalogue) {
+TEST(ReadResource, VolumeHeaderNamingAnotherResourceIsAMismatchForTheOwnerToHandle) {
   LoadedGame g([](GameBuilder& b) { b.add(RtText, 2, Bytes{'a', 0}, 0, 1); });
   // Rewrite the volume with the text's header naming Text 3.
   Bytes vol = g.builder.volumeBytes(1);
   SetLe16(vol.data(), PackIdentifier(RtText, 3));
   std::ofstream(g.dir / "resource.001", std::ios::binary).write(reinterpret_cast<char*>(vol.data()), std::streamsize(vol.size()));
-  auto r = ReadResource(g.game, g.entry(RtText, 2));
+  ResourceEntry& entry = g.entry(RtText, 2);
+  auto r = ReadResource(g.game, entry);
   EXPECT_EQ(r.failure, ReadFailure::Mismatch);
-  EXPECT_EQ(g.game.catalogue().totalCount(), 0);
+  EXPECT_FALSE(r.data);
+  // The reader leaves the catalogue to its owner: the entry is still there to be named.
+  EXPECT_EQ(g.game.catalogue().Find(KeyOf(entry)), &entry);
 }
 
 TEST(ReadResource, MissingVolumeIsReported) {

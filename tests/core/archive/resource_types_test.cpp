@@ -15,14 +15,8 @@ TEST(ResourceTypes, NamesAndTable) {
   EXPECT_STREQ(TypeInfo(RtSync36).plural, "Sync36");
   EXPECT_EQ(TypeInfo(RtZzz).mapByte, 0x9B);
   EXPECT_EQ(TypeInfo(RtScriptHeader).mapByte, 0);
-  EXPECT_EQ(TypeInfo(RtCursor).icon, 11);
-  EXPECT_STREQ(TypeInfo(RtFont).editor, "TWndGfxEdit");
-  EXPECT_STREQ(TypeInfo(RtMessage).previewPage, "MemoPage");
-  EXPECT_STREQ(TypeInfo(RtPalette).previewPage, "PalPrevPage");
   EXPECT_STREQ(TypeInfo(RtMemory).filter, "");
   EXPECT_STREQ(TypeInfo(RtTarga).filter, "x (x.*)|x.*|All Files (*.*)|*.*");
-  EXPECT_TRUE(HasEditor(RtGameExplorer));
-  EXPECT_FALSE(HasEditor(RtSound));
 }
 
 TEST(ResourceTypes, TypeFromNameIsExactAndCaseSensitive) {

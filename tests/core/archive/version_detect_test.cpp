@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/archive/version_detect.h"
-#include "support/sci0_fixtures.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {

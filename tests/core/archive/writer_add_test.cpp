@@ -184,14 +184,14 @@ TEST(AddResourceNames, CompactMapKeepsEveryLocation) {
 
 TEST_F(AddResourceTest, ExportTypeWritesEveryEntryAsAStandaloneFile) {
   TempDir out;
-  EXPECT_FALSE(ExportType(game, out.path(), RtText));
+  EXPECT_EQ(ExportType(game, out.path(), RtText), ExportOutcome::Written);
   EXPECT_EQ(FileBytes(out / "Text.001"), MakeStandalone(RtText, Payload(1, 40)));
   EXPECT_EQ(FileBytes(out / "Text.004"), MakeStandalone(RtText, Payload(4, 300)));
 
   // A volume that has gone makes the export report failure.
   std::filesystem::remove(dir / "resource.001");
   TempDir out2;
-  EXPECT_TRUE(ExportType(game, out2.path(), RtText));
+  EXPECT_EQ(ExportType(game, out2.path(), RtText), ExportOutcome::SomeFailed);
   EXPECT_EQ(FileBytes(out2 / "Text.001"), MakeStandalone(RtText, Payload(1, 40)));
 }
 

@@ -11,7 +11,7 @@
 
 #include "core/scripts/compiler/compile_script.h"
 #include "core/scripts/compiler/object_file.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 #include "support/script_vocab.h"
 
 namespace kestrane {

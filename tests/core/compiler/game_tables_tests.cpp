@@ -13,8 +13,8 @@
 #include "core/scripts/compiler/selector_table.h"
 #include "core/scripts/compiler/vocabulary_words.h"
 #include "core/textvocab/vocab_tables.h"
-#include "support/encoders.h"
-#include "support/sci0_fixtures.h"
+#include "builder/encoders.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {

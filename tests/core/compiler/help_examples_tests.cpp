@@ -11,7 +11,7 @@
 #include "core/archive/resource_types.h"
 #include "core/scripts/compiler/compile_messages.h"
 #include "core/scripts/compiler/script_output.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 #include "support/help_tree.h"
 #include "support/script_vocab.h"
 

@@ -8,8 +8,8 @@
 #include "core/scripts/compiler/game_resource.h"
 #include "core/scripts/compiler/resource_save.h"
 #include "compiler_fixture.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "core/scripts/compiler/search_path.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/scripts/compiler/compile_script.h"
 #include "core/scripts/compiler/script_output.h"
 #include "core/scripts/disasm/disassembly.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane::test {
 namespace {

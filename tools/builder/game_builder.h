@@ -1,5 +1,5 @@
 #pragma once
-// Writes a game folder (map and volumes) from resources a test names, in any of the layouts
+// Writes a game folder (map and volumes) from the resources its caller names, in any of the layouts
 // the loader reads, compressing each resource with the method asked for.
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/archive/resource_dialog_rules.h"
+#include "core/dialogs/resource_dialog_rules.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/sci_version.h"
 

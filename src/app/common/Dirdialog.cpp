@@ -1,4 +1,4 @@
-#include "app/shell/Dirdialog.h"
+#include "app/common/Dirdialog.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
-#include "support/encoders.h"
+#include "builder/encoders.h"
 
 #include <algorithm>
 #include <queue>
 #include <vector>
 
 #include "core/archive/resource_reader.h"
-#include "support/bit_writers.h"
+#include "builder/bit_writers.h"
 
 namespace kestrane::test {
 

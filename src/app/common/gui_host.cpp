@@ -1,4 +1,4 @@
-#include "app/shell/gui_host.h"
+#include "app/common/gui_host.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "core/archive/resource_dialog_rules.h"
+#include "core/dialogs/resource_dialog_rules.h"
 
 #include <algorithm>
 #include <cctype>

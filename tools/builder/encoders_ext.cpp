@@ -7,8 +7,8 @@
 #include "core/archive/dcl_tables.h"
 #include "core/archive/picture_reorder.h"
 #include "core/archive/resource_reader.h"
-#include "support/bit_writers.h"
-#include "support/encoders.h"
+#include "builder/bit_writers.h"
+#include "builder/encoders.h"
 
 namespace kestrane::test {
 

@@ -2,7 +2,7 @@
 // The smallest resources that pass the SCI0 generation probes: an EGA view, the vocab.000 word
 // list, the vocab.999 kernel-name table and a script, so a fixture game is detected as SCI0.
 #include "core/bytes.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane::test {
 

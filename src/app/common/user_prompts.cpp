@@ -1,4 +1,4 @@
-#include "app/shell/user_prompts.h"
+#include "app/common/user_prompts.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "app/shell/Dirdialog.h"
+#include "app/common/Dirdialog.h"
 
 namespace kestrane {
 

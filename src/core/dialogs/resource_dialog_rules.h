@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "core/archive/catalogue.h"
+#include "core/archive/resource_writer.h"  // the messages the writer shares
 
 namespace kestrane {
 
-inline constexpr const char* kAddNumberMessage = "Please specify a resource number between 0 and 999.";
-inline constexpr const char* kAddPackageMessage = "Please specify a resource package between 1 and 63.";
-inline constexpr const char* kPropertiesNumberMessage = "The resource number must be between 0 and 999!";
 
 // Up-down limits: the package a new resource goes to and a resource number.
 inline constexpr int kMinPackage = 1, kMaxPackage = 63;

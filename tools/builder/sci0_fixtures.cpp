@@ -1,4 +1,4 @@
-#include "support/sci0_fixtures.h"
+#include "builder/sci0_fixtures.h"
 
 #include "core/archive/resource_types.h"
 

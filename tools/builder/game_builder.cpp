@@ -1,4 +1,4 @@
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 
 #include "core/archive/resource_types.h"
 #include "core/archive/volume_header.h"
-#include "support/encoders.h"
+#include "builder/encoders.h"
 
 namespace kestrane::test {
 
