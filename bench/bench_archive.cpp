@@ -4,8 +4,8 @@
 
 #include "core/archive/game.h"
 #include "core/archive/resource_types.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 
 namespace {
 

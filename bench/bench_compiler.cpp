@@ -9,7 +9,7 @@
 #include "core/scripts/compiler/code_generator.h"
 #include "core/scripts/compiler/compile_script.h"
 #include "bench_script.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/archive/huffman.h"
 #include "core/archive/lzw.h"
 #include "core/host.h"
-#include "support/encoders.h"
+#include "builder/encoders.h"
 #include "support/reference_decoders.h"
 #include "support/sample_data.h"
 

@@ -10,7 +10,7 @@
 #include "core/archive/lzw1.h"
 #include "core/archive/picture_reorder.h"
 #include "core/archive/view_reorder.h"
-#include "support/encoders.h"
+#include "builder/encoders.h"
 #include "support/sample_data.h"
 #include "support/vga_samples.h"
 

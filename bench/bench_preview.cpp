@@ -13,8 +13,8 @@
 #include "app/shell/Main.h"
 #include "core/archive/resource_types.h"
 #include "core/raster/view_codec.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 
 namespace {
 

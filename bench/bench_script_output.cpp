@@ -6,7 +6,7 @@
 #include "core/archive/resource_types.h"
 #include "core/scripts/compiler/resource_save.h"
 #include "core/scripts/compiler/script_layout.h"
-#include "support/game_builder.h"
+#include "builder/game_builder.h"
 
 namespace kestrane {
 namespace {

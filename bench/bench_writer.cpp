@@ -6,8 +6,8 @@
 #include "core/archive/rebuild.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/resource_writer.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 
 namespace kestrane {
 namespace {

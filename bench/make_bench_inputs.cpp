@@ -9,8 +9,8 @@
 
 #include "bench_inputs.h"
 #include "bench_script.h"
-#include "support/game_builder.h"
-#include "support/sci0_fixtures.h"
+#include "builder/game_builder.h"
+#include "builder/sci0_fixtures.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "core/archive/standalone.h"
 #include "core/archive/volume_header.h"
 #include "core/scripts/compiler/object_file.h"
-#include "support/encoders.h"
-#include "support/game_builder.h"
+#include "builder/encoders.h"
+#include "builder/game_builder.h"
 #include "support/sample_data.h"
-#include "support/sci0_fixtures.h"
+#include "builder/sci0_fixtures.h"
 #include "support/script_vocab.h"
 
 namespace {
