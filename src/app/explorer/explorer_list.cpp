@@ -139,7 +139,7 @@ void TWndExplorer::SelectEntry(ResourceEntry* entry) {
   }
   QTreeWidgetItem* found = nullptr;
   for (int row = 0; row < lvResources->topLevelItemCount() && !found; ++row)
-    if (entryOfRow(row) == entry) found = lvResources->topLevelItem(row);
+    if (lvResources->topLevelItem(row)->data(0, kEntryRole).value<EntryKey>() == key) found = lvResources->topLevelItem(row);
   if (!found) return;
   m_remembered[size_t(key.type)] = key;
   m_filling = true;
