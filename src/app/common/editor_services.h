@@ -11,6 +11,7 @@ namespace kestrane {
 
 class Game;
 class GuiHost;
+class TSynSCISyn;
 class UserPrompts;
 struct EditorRecord;
 struct sCONFIG;
@@ -23,6 +24,15 @@ class EditorServices {
   // The file choosers and modal dialogs (tests answer them).
   virtual UserPrompts& prompts() = 0;
   virtual const sCONFIG& settings() const = 0;
+  // The same settings for the editors that remember their own (the script editor's font,
+  // gutter and options); the application writes them out when it closes.
+  virtual sCONFIG& config() = 0;
+  // Where the program's include and lib folders, samples and help pages are.
+  virtual QString programFolder() const = 0;
+  // The script highlighter's attributes, shared by every window that shows script source.
+  virtual TSynSCISyn& synSCISyn() = 0;
+  // Starts the game in `folder` as Run Game does (the interpreter game.ini names, or scummvm).
+  virtual void runGame(const QString& folder) = 0;
   // The open game, or null while none is open.
   virtual Game* openGame() = 0;
   // Adds `body` to the open game as a resource of `type`; the Add Resource dialog asks for its

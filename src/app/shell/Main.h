@@ -45,14 +45,14 @@ class TWndMain : public QMainWindow, public EditorServices {
 
   GuiHost& host() override { return m_host; }
   Game& game() { return *m_game; }
-  sCONFIG& config() { return m_config; }
+  sCONFIG& config() override { return m_config; }
   UserPrompts& prompts() override { return *m_prompts; }
   void setPrompts(std::unique_ptr<UserPrompts> prompts) { m_prompts = std::move(prompts); }
   // Where the samples, plug-ins and help pages are found.
-  QString programFolder() const { return m_programFolder; }
+  QString programFolder() const override { return m_programFolder; }
   QMdiArea* mdiArea() const { return m_mdi; }
   // The script highlighter's attributes, shared by every window that shows script source.
-  TSynSCISyn& synSCISyn() { return m_synSCISyn; }
+  TSynSCISyn& synSCISyn() override { return m_synSCISyn; }
 
   // ---- the open game
   // Closes the current game and loads the one at `path`; `name` becomes the game's name
@@ -62,6 +62,7 @@ class TWndMain : public QMainWindow, public EditorServices {
   bool CloseGame();
   // Starts the game's interpreter for `folder` as game.ini or kestrane.ini names it.
   void RunGame(const QString& folder);
+  void runGame(const QString& folder) override { RunGame(folder); }
   bool hasGame() const { return m_explorer != nullptr; }
   TWndExplorer* explorer() const { return m_explorer; }
   const QString& gameName() const { return m_gameName; }
