@@ -1,5 +1,8 @@
 #include "app/editor_kinds.h"
 
+#include "app/gfxedit/Gfxedit.h"
+#include "app/picedit/Picedit.h"
+#include "app/scriptedit/Scriptedit.h"
 #include "app/shell/Main.h"
 #include "app/textedit/Textedit.h"
 #include "app/vocabedit/Vocabedit.h"
@@ -10,6 +13,12 @@ namespace kestrane {
 void AddEditorKinds(TWndMain& window) {
   window.addEditorKind(TextEditorKind());
   window.addEditorKind(VocabEditorKind());
+  window.addEditorKind(ViewEditorKind());
+  window.addEditorKind(FontEditorKind());
+  window.addEditorKind(CursorEditorKind());
+  window.addEditorKind(ScriptEditorKind());
+  window.addEditorKind(ScriptHeaderEditorKind());
+  window.addEditorKind(PictureEditorKind());
 }
 
 }  // namespace kestrane
