@@ -1,0 +1,389 @@
+// TWndGfxEdit: the form, its commands, tool bars and panels, and the three editor kinds.
+#include "app/gfxedit/Gfxedit.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/common/editor_chrome.h"
+#include "app/common/gui_host.h"
+#include "app/gfxedit/gfx_canvas.h"
+#include "app/gfxedit/gfx_palette_grid.h"
+#include "app/shell/Config.h"
+#include "core/archive/resource_types.h"
+#include "core/archive/sci_version.h"
+
+namespace kestrane {
+
+namespace {
+
+int TypeOf(RasterKind kind) {
+  switch (kind) {
+    case RasterKind::View: return RtView;
+    case RasterKind::Font: return RtFont;
+    case RasterKind::Cursor: return RtCursor;
+  }
+  return RtView;
+}
+
+const ModelEditorKind& ModelKind(RasterKind kind) {
+  static const ModelEditorKind kView{"View Editor", TypeInfo(RtView).filter, "New view created successfully."};
+  static const ModelEditorKind kFont{"Font Editor", TypeInfo(RtFont).filter, "New font created successfully."};
+  static const ModelEditorKind kCursor{"Cursor Editor", TypeInfo(RtCursor).filter, "New cursor created successfully."};
+  return kind == RasterKind::View ? kView : kind == RasterKind::Font ? kFont : kCursor;
+}
+
+struct ToolButton {
+  int tag;
+  const char* name;
+  const char* hint;
+  const char* glyph;  // the button's face
+};
+
+constexpr ToolButton kToolButtons[] = {
+    {ToolPen, "sbPen", "Pen Tool", "✎"},
+    {ToolReplace, "sbReplace", "Colour Replace Pen Tool", "⇄"},
+    {ToolLine, "sbLine", "Line Tool", "╱"},
+    {ToolFill, "sbFill", "Fill Tool", "◈"},
+    {ToolRect, "sbRect", "Rectangle Tool", "□"},
+    {ToolFilledRect, "sbFRect", "Filled Rectangle Tool", "■"},
+    {ToolRoundRect, "sbRRect", "Round Rectangle Tool", "▢"},
+    {ToolFilledRoundRect, "sbFRRect", "Filled Round Rectangle Tool", "▣"},
+    {ToolEllipse, "sbEllipse", "Ellipse Tool", "○"},
+    {ToolFilledEllipse, "sbFEllipse", "Filled Ellipse Tool", "●"},
+    {ToolDeselect, "sbArrow", "Deselect Tool", "↖"},
+    {ToolColourGrab, "sbColGrab", "Colour Grabber Tool", "◉"},
+    {ToolZoom, "sbZoom", "Zoom In/Out", "⊕"},
+    {ToolScroll, "sbScroll", "Scroll Canvas", "✥"},
+    {ToolSelect, "sbSelection", "Select Region", "⬚"},
+    {ToolSelectMove, "sbSelectionMove", "Drag Selected Region", "⇲"},
+    {ToolSelectCopy, "sbSelectionCopy", "Copy Selected Region", "⧉"},
+};
+
+constexpr const char* kPenStyleNames[] = {"&Solid", "D&ash", "D&ot", "&Dash Dot", "Dash Dot Do&t", "&Clear"};
+constexpr const char* kBrushStyleNames[] = {"&Solid", "&Clear", "&BDiagonal", "&FDiagonal",
+                                            "&Cross", "&DiagCross", "&Horizontal", "&Vertical"};
+
+// A tool button that steps through `count` settings when clicked and offers them in a menu
+// named `menuName`; `apply` takes the chosen setting.
+QToolButton* StepButton(QWidget* parent, const char* name, const char* menuName, const QString& hint,
+                        const QStringList& items, std::function<void(int)> apply) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  button->setPopupMode(QToolButton::MenuButtonPopup);
+  auto* menu = new QMenu(button);
+  menu->setObjectName(menuName);
+  auto choose = [button, items, apply](int i) {
+    button->setProperty("setting", i);
+    button->setText(QString(items[i]).remove('&'));
+    apply(i);
+  };
+  for (int i = 0; i < items.size(); ++i)
+    QObject::connect(menu->addAction(items[i]), &QAction::triggered, button, [choose, i] { choose(i); });
+  QObject::connect(button, &QToolButton::clicked, button, [button, choose, n = int(items.size())] {
+    choose((button->property("setting").toInt() + 1) % n);
+  });
+  button->setMenu(menu);
+  choose(0);
+  return button;
+}
+
+QLabel* Swatch(QWidget* parent, const char* name, const QString& hint) {
+  auto* swatch = new QLabel(parent);
+  swatch->setObjectName(name);
+  swatch->setToolTip(hint);
+  swatch->setFixedSize(24, 24);
+  swatch->setFrameShape(QFrame::Box);
+  swatch->setAutoFillBackground(true);
+  return swatch;
+}
+
+}  // namespace
+
+TWndGfxEdit::TWndGfxEdit(const EditorContext& context, RasterKind kind)
+    : ModelEditorWindow(context, ModelKind(kind)), m_kind(kind) {
+  setObjectName("WndGfxEdit");
+  m_undo.setUndoLimit(std::max(1, m_services.settings().MaxUndos));
+  buildActions();
+  QWidget* body = buildBody();
+  ToolBar1 = buildChrome("ToolBar1", {}, {{Cut1, Copy1, Paste1, Clear1}},
+                         {{Undo1, Redo1}, {Cut1, Copy1, Paste1}, {FlipH1, FlipV1, Invert1, GreyScale1}}, body);
+  buildModeMenus();
+  std::optional<RasterDocument> opened;
+  if (context.data) opened = DecodeRasterDocument(kind, context.format, *context.data);
+  if (context.data && !opened)
+    host().report(MessageKind::Error, "The " + std::string(TypeInfo(TypeOf(kind)).name) + " could not be decoded.");
+  takeDocument(opened ? std::move(*opened) : NewRasterDocument(kind, context.format));
+  refreshCaption();
+  resize(760, 560);
+}
+
+TWndGfxEdit::~TWndGfxEdit() = default;
+
+void TWndGfxEdit::buildActions() {
+  const QStyle* s = style();
+  Cut1 = AddWindowCommand(this, "Cut1", "C&ut", &TWndGfxEdit::Cut1Click, s->standardIcon(QStyle::SP_DialogDiscardButton),
+                          QKeySequence(Qt::CTRL | Qt::Key_X), "Cut");
+  Copy1 = AddWindowCommand(this, "Copy1", "C&opy", &TWndGfxEdit::Copy1Click, CopyIcon(*s),
+                           QKeySequence(Qt::CTRL | Qt::Key_C), "Copy");
+  Paste1 = AddWindowCommand(this, "Paste1", "&Paste", &TWndGfxEdit::Paste1Click,
+                            s->standardIcon(QStyle::SP_DialogApplyButton), QKeySequence(Qt::CTRL | Qt::Key_V), "Paste");
+  Clear1 = AddWindowCommand(this, "Clear1", "C&lear", &TWndGfxEdit::Clear1Click);
+  FlipH1 = AddWindowCommand(this, "sbFlipH", "&Horizontally", QKeySequence(), "Flip Horizontally");
+  connect(FlipH1, &QAction::triggered, this, [this] { flip(true); });
+  FlipV1 = AddWindowCommand(this, "sbFlipV", "&Vertically", QKeySequence(), "Flip Vertically");
+  connect(FlipV1, &QAction::triggered, this, [this] { flip(false); });
+  const std::pair<QAction**, std::pair<const char*, ShiftDirection>> shifts[] = {
+      {&ShiftUp1, {"sbMoveUp", ShiftDirection::Up}},
+      {&ShiftDown1, {"sbMoveDown", ShiftDirection::Down}},
+      {&ShiftLeft1, {"sbMoveLeft", ShiftDirection::Left}},
+      {&ShiftRight1, {"sbMoveRight", ShiftDirection::Right}},
+  };
+  const char* shiftTexts[] = {"&Up", "&Down", "&Left", "&Right"};
+  int i = 0;
+  for (const auto& [action, spec] : shifts) {
+    *action = AddWindowCommand(this, spec.first, shiftTexts[i++]);
+    const ShiftDirection direction = spec.second;
+    connect(*action, &QAction::triggered, this, [this, direction] { shift(direction); });
+  }
+  Invert1 = AddWindowCommand(this, "sbInvert", "&Invert", QKeySequence(), "Invert");
+  connect(Invert1, &QAction::triggered, this, [this] { colourTransform(true); });
+  GreyScale1 = AddWindowCommand(this, "sbGrey", "&Grey Scale", QKeySequence(), "Grey Scale");
+  connect(GreyScale1, &QAction::triggered, this, [this] { colourTransform(false); });
+  ZoomIn1 = AddWindowCommand(this, "ZoomIn1", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_I));
+  connect(ZoomIn1, &QAction::triggered, this, [this] { setZoom(zoom() + 1); });
+  ZoomOut1 = AddWindowCommand(this, "ZoomOut1", "Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_U));
+  connect(ZoomOut1, &QAction::triggered, this, [this] { setZoom(zoom() - 1); });
+  NormalViewing1 = AddWindowCommand(this, "NormalViewing1", "&Normal Viewing");
+  connect(NormalViewing1, &QAction::triggered, this, [this] { setZoom(2); });
+  Grid1 = AddWindowCommand(this, "Grid1", "&Grid");
+  Grid1->setCheckable(true);
+  ChangePalette1 = AddWindowCommand(this, "ChangePalette1", "Change Palette");
+  ChangePalette1->setEnabled(false);  // the palette editor is not part of this window yet
+  HotSpot00 = AddWindowCommand(this, "HotSpot00", "Hot Spot (0,0)");
+  HotSpot88 = AddWindowCommand(this, "HotSpot88", "Hot Spot (8,8)");
+  for (QAction* a : {HotSpot00, HotSpot88}) a->setCheckable(true);
+  connect(HotSpot00, &QAction::triggered, this, [this] { setHotSpot(false); });
+  connect(HotSpot88, &QAction::triggered, this, [this] { setHotSpot(true); });
+
+  // New offers the formats of the window's kind.
+  auto* newMenu = new QMenu(this);
+  const std::pair<const char*, int> formats[3][2] = {
+      {{"&EGA View", EgaView}, {"&VGA View", VgaView}},
+      {{"&128 Char Font (SCI0)", 1}, {"&256 Char Font (SCI1+)", 2}},
+      {{"&3 Colour Cursor", 1}, {"&4 Colour Cursor", 2}},
+  };
+  for (const auto& [text, format] : formats[int(m_kind)])
+    connect(newMenu->addAction(text), &QAction::triggered, this, [this, format] { newDocument(format); });
+  New1->setMenu(newMenu);
+}
+
+void TWndGfxEdit::buildToolButtons(QWidget* column) {
+  tools = new QActionGroup(this);
+  auto* grid = new QGridLayout(column);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  int n = 0;
+  for (const ToolButton& t : kToolButtons) {
+    auto* a = new QAction(QString::fromUtf8(t.glyph), this);
+    a->setObjectName(t.name);
+    a->setToolTip(t.hint);
+    a->setCheckable(true);
+    a->setData(t.tag);
+    tools->addAction(a);
+    connect(a, &QAction::triggered, this, [this, tag = t.tag] { chooseTool(tag); });
+    // Two columns of buttons make a narrow tool column.
+    auto* b = new QToolButton(column);
+    b->setDefaultAction(a);
+    b->setAutoRaise(true);
+    grid->addWidget(b, n / 2, n % 2);
+    ++n;
+  }
+}
+
+void TWndGfxEdit::buildPenButtons() {
+  ToolBar5 = new QToolBar(this);
+  ToolBar5->setObjectName("ToolBar5");
+  QStringList sizes;
+  for (int i = 1; i <= 8; ++i) sizes << QStringLiteral("&%1").arg(i);
+  sbPenWidth = StepButton(ToolBar5, "sbPenWidth", "PenSizeMenu", "Pen Size", sizes, [this](int i) { m_pen.size = i + 1; });
+  sbPenStyle = StepButton(ToolBar5, "sbPenStyle", "PenStyleMenu", "Shape Styles: Used when outlining shapes.",
+                          {std::begin(kPenStyleNames), std::end(kPenStyleNames)},
+                          [this](int i) { m_pen.penStyle = PenStyle(i); });
+  sbBrushStyle = StepButton(ToolBar5, "sbBrushStyle", "BrushStyleMenu", "Brush Style: Used to fill shapes and flood fills.",
+                            {std::begin(kBrushStyleNames), std::end(kBrushStyleNames)},
+                            [this](int i) { m_pen.brushStyle = BrushStyle(i); });
+  for (QToolButton* b : {sbPenWidth, sbPenStyle, sbBrushStyle}) ToolBar5->addWidget(b);
+}
+
+QWidget* TWndGfxEdit::buildPalettePanel() {
+  auto* panel = new QWidget(this);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  imPal = new PaletteGrid(panel);
+  connect(imPal, &PaletteGrid::picked, this, [this](int index, Qt::MouseButton button) {
+    button == Qt::RightButton ? setBackground(index) : setForeground(index);
+  });
+  layout->addWidget(imPal);
+  auto* swatches = new QHBoxLayout;
+  shCol1 = Swatch(panel, "shCol1", "The Foreground Colour");
+  shCol2 = Swatch(panel, "shCol2", "The Background Colour");
+  swatches->addWidget(shCol1);
+  swatches->addWidget(shCol2);
+  swatches->addStretch();
+  layout->addLayout(swatches);
+  pnVGAPal = new QWidget(panel);
+  pnVGAPal->setObjectName("pnVGAPal");
+  auto* vga = new QVBoxLayout(pnVGAPal);
+  vga->setContentsMargins(0, 0, 0, 0);
+  auto* change = new QToolButton(pnVGAPal);
+  change->setDefaultAction(ChangePalette1);
+  vga->addWidget(change);
+  cbEmbedPalette = new QCheckBox("Embed Palette", pnVGAPal);
+  cbEmbedPalette->setObjectName("cbEmbedPalette");
+  connect(cbEmbedPalette, &QCheckBox::toggled, this, [this](bool on) {
+    if (!m_doc.view.palette || m_doc.view.palette->embedded == on) return;
+    m_doc.view.palette->embedded = on;
+    markModified();
+  });
+  vga->addWidget(cbEmbedPalette);
+  layout->addWidget(pnVGAPal);
+  return panel;
+}
+
+QWidget* TWndGfxEdit::buildBody() {
+  auto* body = new QWidget(this);
+  auto* columns = new QHBoxLayout(body);
+  columns->setContentsMargins(0, 0, 0, 0);
+
+  auto* toolColumn = new QVBoxLayout;
+  auto* toolGrid = new QWidget(body);
+  toolGrid->setObjectName("DrawingTools");
+  buildToolButtons(toolGrid);
+  buildPenButtons();
+  toolColumn->addWidget(toolGrid);
+  toolColumn->addWidget(ToolBar5);
+  toolColumn->addWidget(buildPalettePanel());
+  toolColumn->addStretch();
+  lbCoords = new QLabel(body);
+  lbCoords->setObjectName("lbCoords");
+  toolColumn->addWidget(lbCoords);
+  columns->addLayout(toolColumn);
+
+  auto* centre = new QVBoxLayout;
+  pnView = buildViewPanel();
+  pnFont = buildFontPanel();
+  pnCursor = new QWidget(body);
+  pnCursor->setObjectName("pnCursor");
+  centre->addWidget(pnView);
+  centre->addWidget(pnFont);
+  centre->addWidget(pnCursor);
+  pbSurface = new GfxCanvas(body);
+  connect(pbSurface, &GfxCanvas::pressed, this, &TWndGfxEdit::canvasPressed);
+  connect(pbSurface, &GfxCanvas::moved, this, &TWndGfxEdit::canvasMoved);
+  connect(pbSurface, &GfxCanvas::released, this, &TWndGfxEdit::canvasReleased);
+  connect(pbSurface, &GfxCanvas::resized, this, &TWndGfxEdit::canvasResized);
+  connect(pbSurface, &GfxCanvas::resizing, this, [this](QSize size) {
+    (m_kind == RasterKind::View ? edWidth : edChWidth)->setText(QString::number(size.width()));
+    (m_kind == RasterKind::View ? edHeight : edChHeight)->setText(QString::number(size.height()));
+  });
+  connect(Grid1, &QAction::toggled, pbSurface, &GfxCanvas::setGrid);
+  // The window's keys (items, new cels and loops) reach it through the paint box.
+  pbSurface->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(pbSurface);
+  sbSurface = new QScrollArea(body);
+  sbSurface->setObjectName("sbSurface");
+  sbSurface->setWidget(pbSurface);
+  sbSurface->setBackgroundRole(QPalette::Dark);
+  centre->addWidget(sbSurface, 1);
+  columns->addLayout(centre, 1);
+  return body;
+}
+
+QMenu* TWndGfxEdit::buildModeMenus() {
+  QMenu* image = addEditorMenu("&Image");
+  QMenu* flipMenu = image->addMenu("&Flip");
+  flipMenu->addActions({FlipH1, FlipV1});
+  QMenu* shiftMenu = image->addMenu("&Shift");
+  shiftMenu->addActions({ShiftUp1, ShiftDown1, ShiftLeft1, ShiftRight1});
+  image->addActions({Invert1, GreyScale1});
+
+  QMenu* zoomMenu = addEditorMenu("&Zoom");
+  zoomMenu->addAction(NormalViewing1);
+  for (int z = 1; z <= 16; ++z) {
+    QAction* a = zoomMenu->addAction(z == 1 ? QStringLiteral("&1:1") : QStringLiteral("%1:1").arg(z));
+    connect(a, &QAction::triggered, this, [this, z] { setZoom(z); });
+  }
+  zoomMenu->addSeparator();
+  zoomMenu->addActions({ZoomIn1, ZoomOut1, Grid1});
+
+  QMenu* options = addEditorMenu("&Options");
+  QMenu* shiftOptions = options->addMenu("&Shift");
+  auto* group = new QActionGroup(this);
+  const std::pair<const char*, ShiftMode> modes[] = {
+      {"With &Loop", ShiftMode::WithLoop}, {"With &Out Loop", ShiftMode::WithoutLoop}, {"With &Colour", ShiftMode::WithColour}};
+  for (const auto& [text, mode] : modes) {
+    QAction* a = shiftOptions->addAction(text);
+    a->setCheckable(true);
+    a->setChecked(mode == ShiftMode::WithLoop);
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, mode] { setShiftMode(mode); });
+  }
+
+  QMenu* mode = nullptr;
+  switch (m_kind) {
+    case RasterKind::View: {
+      mode = addEditorMenu("&View");
+      connect(mode->addAction("Add Cel To &End"), &QAction::triggered, this, [this] { addCel(AddAt::End); });
+      connect(mode->addAction("Add Loop To E&nd"), &QAction::triggered, this, [this] { addLoop(AddAt::End); });
+      connect(mode->addAction("&Delete Cel"), &QAction::triggered, this, &TWndGfxEdit::deleteCel);
+      connect(mode->addAction("Delete &Loop"), &QAction::triggered, this, &TWndGfxEdit::deleteLoop);
+      mode->addSeparator();
+      mode->addAction("Export Cels To Bitmap (BMP)")->setEnabled(false);  // comes with the cel export
+      break;
+    }
+    case RasterKind::Font:
+      mode = addEditorMenu("&Font");
+      mode->addAction("&View Font Table")->setEnabled(false);  // the font previews come later
+      mode->addAction("Font &Tester")->setEnabled(false);
+      break;
+    case RasterKind::Cursor:
+      mode = addEditorMenu("&Cursor");
+      mode->addActions({HotSpot00, HotSpot88});
+      break;
+  }
+  return mode;
+}
+
+// ---- the kinds
+
+namespace {
+
+EditorKind RasterEditorKind(RasterKind raster, uint16_t SciVersion::*format) {
+  EditorKind kind;
+  kind.type = TypeOf(raster);
+  kind.caption = ModelKind(raster).caption;
+  kind.fileFilter = ModelKind(raster).openFilter;
+  kind.format = [format](const SciVersion& version, int) -> EditorFormat { return {int(version.*format), {}}; };
+  kind.create = [raster](const EditorContext& context) { return new TWndGfxEdit(context, raster); };
+  return kind;
+}
+
+}  // namespace
+
+EditorKind ViewEditorKind() { return RasterEditorKind(RasterKind::View, &SciVersion::viewFormat); }
+EditorKind FontEditorKind() { return RasterEditorKind(RasterKind::Font, &SciVersion::fontFormat); }
+EditorKind CursorEditorKind() { return RasterEditorKind(RasterKind::Cursor, &SciVersion::cursorFormat); }
+
+}  // namespace kestrane

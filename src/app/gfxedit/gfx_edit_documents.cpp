@@ -1,0 +1,70 @@
+// TWndGfxEdit: New, Open, Save and Save As.
+#include "app/common/gui_host.h"
+#include "app/common/user_prompts.h"
+#include "app/common/whole_file.h"
+#include "app/gfxedit/Gfxedit.h"
+#include "core/archive/resource_types.h"
+#include "core/archive/standalone.h"
+
+namespace kestrane {
+
+namespace {
+constexpr int kMaxPath = 1024;
+}  // namespace
+
+void TWndGfxEdit::newDocument(int format) {
+  m_newFormat = format;
+  New1Click();
+  m_newFormat = 0;
+}
+
+void TWndGfxEdit::clearModel() { takeDocument(NewRasterDocument(m_kind, m_newFormat ? m_newFormat : m_doc.format)); }
+
+bool TWndGfxEdit::loadFile(const QString& path, const Bytes& bytes) {
+  const int type = record()->typeRow;
+  if (bytes.size() < 2 || bytes[0] != (0x80 | type) || bytes[1] != (type >> 8)) {
+    host().report(MessageKind::Error, "The file your are trying to open, " + path.toStdString() +
+                                          ", is not a valid SCI " + TypeInfo(type).name +
+                                          " resource, or does not contain a valid header");
+    return false;
+  }
+  if (path.size() > kMaxPath) {
+    host().report(MessageKind::Error, "The file path is too long!");
+    return false;
+  }
+  std::optional<RasterDocument> document =
+      DecodeRasterDocument(m_kind, m_doc.format, ByteSpan(bytes).subspan(2));
+  if (!document) {
+    host().report(MessageKind::Error, "The file " + path.toStdString() + " does not hold a " + TypeInfo(type).name +
+                                          " this editor can read.");
+    return false;
+  }
+  takeDocument(std::move(*document));
+  return true;
+}
+
+bool TWndGfxEdit::Save1Click() {
+  commitSelection();
+  if (!m_toGame && record()->fileName.isEmpty()) return SaveAs1Click();
+  const std::optional<Bytes> body = EncodeRasterDocument(m_doc, host());
+  if (!body) {
+    host().report(MessageKind::Error, "An error occured while saving the resource");
+    return false;
+  }
+  const bool written = m_toGame ? addToGame(*body, record()->number)
+                                : WriteWholeFile(record()->fileName, MakeStandalone(record()->typeRow, *body), host());
+  if (!written) return false;
+  saved();
+  return true;
+}
+
+bool TWndGfxEdit::SaveAs1Click() {
+  const QString file = m_services.prompts().chooseSaveFile(this, "Save As", saveAsProposal(m_toGame, record()->number),
+                                                           TypeInfo(record()->typeRow).filter, {});
+  if (file.isEmpty()) return false;
+  setTarget(false);
+  record()->fileName = file;
+  return Save1Click();
+}
+
+}  // namespace kestrane
