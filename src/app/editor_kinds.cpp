@@ -1,8 +1,6 @@
 #include "app/editor_kinds.h"
 
 #include "app/gfxedit/Gfxedit.h"
-#include "app/picedit/Picedit.h"
-#include "app/scriptedit/Scriptedit.h"
 #include "app/shell/Main.h"
 #include "app/textedit/Textedit.h"
 #include "app/vocabedit/Vocabedit.h"
@@ -16,9 +14,6 @@ void AddEditorKinds(TWndMain& window) {
   window.addEditorKind(ViewEditorKind());
   window.addEditorKind(FontEditorKind());
   window.addEditorKind(CursorEditorKind());
-  window.addEditorKind(ScriptEditorKind());
-  window.addEditorKind(ScriptHeaderEditorKind());
-  window.addEditorKind(PictureEditorKind());
 }
 
 }  // namespace kestrane
