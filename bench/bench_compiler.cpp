@@ -8,7 +8,7 @@
 
 #include "core/scripts/compiler/code_generator.h"
 #include "core/scripts/compiler/compile_script.h"
-#include "bench_script.h"
+#include "support/generated_script.h"
 #include "builder/game_builder.h"
 
 namespace kestrane {
@@ -18,10 +18,10 @@ constexpr int kLines = 5000;
 
 void BM_CompileScript5000Lines(benchmark::State& state) {
   test::TempDir dir;
-  bench::WriteVocab(dir.path());
+  test::WriteGeneratedScriptVocab(dir.path());
   CompilePaths paths;
   paths.game = dir.path().string();
-  const std::string source = bench::BenchScript(kLines);
+  const std::string source = test::GeneratedScript(kLines);
   const auto lines = double(std::count(source.begin(), source.end(), '\n'));
   size_t code = 0;
   for (auto _ : state) {

@@ -1,6 +1,6 @@
 // The compiler's output stage on a full-sized script: the layout of 60 classes and instances
-// with 30 properties each, a full code block with a reference every 8 bytes and a full string
-// block; then the layout with the save into a game, as a recompile (in place) does it.
+// with 30 properties each, 32 KiB of code with a reference every 8 bytes and 12 KB of
+// strings; then the layout with the save into a game, as a recompile (in place) does it.
 #include <benchmark/benchmark.h>
 
 #include "core/archive/resource_types.h"
@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kObjects = 30;
 constexpr int kProperties = 30;
+constexpr int kCodeBytes = 32768;
 
 // A compile as the passes leave a large room script.
 std::unique_ptr<Compilation> LargeCompile() {
@@ -40,8 +41,8 @@ std::unique_ptr<Compilation> LargeCompile() {
     c->propertyReferences.push_back({PropertyReference::Kind::String, i, 0, true});
   }
   while (c->stringBlock.size() < 12000) c->AppendString("some text the room prints");
-  c->code.assign(kMaxBlock, 0);
-  for (int pos = 1; pos + 2 < int(kMaxBlock); pos += 8) {
+  c->code.assign(kCodeBytes, 0);
+  for (int pos = 1; pos + 2 < kCodeBytes; pos += 8) {
     const auto kind = (pos / 8) % 2 ? CodeReference::Kind::Instance : CodeReference::Kind::String;
     c->codeReferences.push_back({kind, pos, (pos / 8) % kObjects});
   }

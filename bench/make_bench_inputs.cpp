@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench_inputs.h"
-#include "bench_script.h"
+#include "support/generated_script.h"
 #include "builder/game_builder.h"
 #include "builder/sci0_fixtures.h"
 
@@ -62,9 +62,9 @@ void WriteScriptGame(const std::filesystem::path& dir) {
   const auto game = dir / "script";
   // The class and selector tables a compile grows are saved to resource.001.
   DetectableGame().add(3, 1, Bytes{'x', 0}, 0, 1).write(game);
-  bench::WriteVocab(game);
-  WriteFile(dir / "script.sc", bench::BenchScript(kScriptLines));
-  WriteFile(dir / "script.lua", bench::BenchScript(kScriptLines, true));
+  test::WriteGeneratedScriptVocab(game);
+  WriteFile(dir / "script.sc", test::GeneratedScript(kScriptLines));
+  WriteFile(dir / "script.lua", test::GeneratedScript(kScriptLines, true));
 }
 
 }  // namespace

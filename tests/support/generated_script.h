@@ -1,30 +1,15 @@
 #pragma once
-// The generated script the compiler benchmarks compile, and its Lua twin for the luac anchor of
-// bench/compare.sh: locals, classes with long property lists and a method, then procedures of
+// A generated script as large as a test or benchmark asks, and its Lua twin for the luac anchor
+// of bench/compare.sh: locals, classes with long property lists and a method, then procedures of
 // commented statements (assignments, conditions, calls, sends), line for line the same shape.
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-namespace kestrane::bench {
+namespace kestrane::test {
 
-// Stand-alone vocab files in a game folder: words, selectors and kernel names.
-inline void WriteVocab(const std::filesystem::path& dir) {
-  auto write = [&](const char* name, const std::string& bytes) { std::ofstream(dir / name, std::ios::binary) << bytes; };
-  write("vocab.900", std::string("\x86\0", 2) + std::string(510, '\0') + std::string("\0look\0\x40\x10\x01", 9));
-  std::string selectors = std::string("\x86\0", 2);
-  const std::string names[] = {"species", "superClass", "-info-", "name", "x", "y", "init", "doit"};
-  selectors += std::string(1, char(7)) + '\0';
-  size_t offset = 2 + 2 * 8;
-  for (const auto& n : names) {
-    selectors += char(offset & 0xFF);
-    selectors += char(offset >> 8);
-    offset += 2 + n.size();
-  }
-  for (const auto& n : names) selectors += std::string(1, char(n.size())) + '\0' + n;
-  write("vocab.997", selectors);
-  write("vocab.999", std::string("\x86\0Load\0Print\0", 13));
-}
+// Stand-alone vocab files in a game folder for the generated script: its selectors and kernel
+// names.
+void WriteGeneratedScriptVocab(const std::filesystem::path& dir);
 
 // The two languages' spellings of each piece of the script.
 struct Dialect {
@@ -48,9 +33,9 @@ struct Dialect {
 };
 
 // `lines` lines as a large room script has them: about a third locals, classes of 34 lines
-// (one per 250 lines), then procedures of eight commented statements. The compiler's code
-// block (16383 bytes) holds about 1,100 lines of statements.
-inline std::string BenchScript(int lines, bool lua = false) {
+// (one per 250 lines), then procedures of eight commented statements: about 12 bytes of code a
+// line of statements.
+inline std::string GeneratedScript(int lines, bool lua = false) {
   const Dialect d{lua};
   std::string s = lua ? "local t, u, p, q, a, b, c, d = 0, 0, 0, 0, 0, 0, 0, 0\n" : "(script 5)\n";
   s += lua ? "arr = {}\n" : "(local\n";
@@ -78,4 +63,4 @@ inline std::string BenchScript(int lines, bool lua = false) {
   return s;
 }
 
-}  // namespace kestrane::bench
+}  // namespace kestrane::test

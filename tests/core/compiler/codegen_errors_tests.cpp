@@ -77,17 +77,19 @@ TEST_F(CodegenTest, ArgumentsAndSendFramesMustFitTheirByte) {
 }
 
 TEST_F(CodegenTest, CodePastTheBlockEndsTheCompile) {
-  // Each "1" is a 3-byte "ldi": 5500 of them pass the 16383 bytes of the code block.
+  // Each "1" is a 3-byte "ldi" after the code's first two bytes: 21842 of them and the "ret"
+  // pass the 65528 bytes of the code block; 21841 fit, with the alignment after the "ret".
   std::string body;
-  for (int i = 0; i < 5500; ++i) body += " 1";
+  for (int i = 0; i < 21842; ++i) body += " 1";
   bool ok = true;
   auto c = game.Generate("(script 1)(procedure (P)" + body + ")", &ok);
   EXPECT_FALSE(ok);
   EXPECT_THAT(Texts(c->messages.lines()),
-              ::testing::ElementsAre("[Error]: test.sc(1): The code block is full (at most 16383 bytes)."));
+              ::testing::ElementsAre("[Error]: test.sc(1): The code block is full (at most 65528 bytes)."));
   EXPECT_LE(c->code.size(), kMaxBlock);
-  // 5400 fit.
-  EXPECT_EQ(Body("(script 1)(procedure (P)" + body.substr(0, 5400 * 2) + ")").size(), 5400u * 3 + 1);
+  c = game.Generate("(script 1)(procedure (P)" + body.substr(2) + ")", &ok);
+  EXPECT_TRUE(ok) << (c->messages.lines().empty() ? "" : c->messages.lines().back().text);
+  EXPECT_EQ(c->code.size(), kMaxBlock);
 }
 
 TEST_F(CodegenTest, DeepNestingIsRefusedBeforeTheStackRunsOut) {

@@ -110,23 +110,14 @@ TEST(CompilerLimits, MoreThan64SynonymPairsEndTheCompile) {
   EXPECT_THAT(game.Messages(source), ElementsAre("[Error]: test.sc(2): Too many synonym pairs (at most 64)."));
 }
 
-TEST(CompilerLimits, TheStringBlockHoldsAtMost16383Bytes) {
+TEST(CompilerLimits, TheStringBlockHoldsAtMost65528Bytes) {
   test::CompilerGame game;
-  EXPECT_THAT(game.Messages("(script 3)\n(string a[16000]\n b[380])"),
-              ElementsAre("[Error]: test.sc(3): The string block is full (at most 16383 bytes)."));
+  // Strings start at even offsets from 2 on: b starts at 65004.
+  EXPECT_THAT(game.Messages("(script 3)\n(string a[65000]\n b[525])"),
+              ElementsAre("[Error]: test.sc(3): The string block is full (at most 65528 bytes)."));
   bool ok = false;
-  game.Passes("(script 3)\n(string a[16000] b[379])", &ok);
+  game.Passes("(script 3)\n(string a[65000] b[524])", &ok);
   EXPECT_TRUE(ok);
-}
-
-TEST(CompilerLimits, AtMost512PropertyValuesAreRelocated) {
-  test::CompilerGame game;
-  std::string properties;
-  for (int i = 0; i < 60; ++i) properties += " p" + std::to_string(i) + " s";
-  std::string source = "(script 3)\n(string s = \"x\")\n(class A (properties" + properties + "))\n";
-  for (int i = 0; i < 9; ++i) source += "(instance i" + std::to_string(i) + " of A (properties" + properties + "))\n";
-  // The class holds 60 references and each instance 60 more: the eighth instance passes 512.
-  EXPECT_THAT(game.Messages(source), ElementsAre("[Error]: test.sc(11): Too many relocated property values (at most 512)."));
 }
 
 TEST(CompilerLimits, LocalsFitTheirBlock) {

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "compiler_fixture.h"
+#include "core/archive/resource_types.h"
+#include "core/scripts/compiler/game_resource.h"
 #include "core/scripts/compiler/script_layout.h"
+#include "core/scripts/compiler/script_output.h"
+#include "support/generated_script.h"
 
 namespace kestrane {
 namespace {
@@ -232,6 +236,56 @@ TEST_F(LayoutTest, PropertyValuesAreRelocatedAfterTheNamesByTheirKind) {
   EXPECT_EQ(Le16(r.data() + i + 18), strings + 2);  // "i"
 }
 
+TEST_F(LayoutTest, MoreThan512PropertyValuesAreRelocated) {
+  std::string properties;
+  for (int i = 0; i < 60; ++i) properties += " p" + std::to_string(i) + " s";
+  std::string source = "(script 5)\n(string s = \"x\")\n(class A (properties" + properties + "))\n";
+  for (int i = 0; i < 9; ++i) source += "(instance i" + std::to_string(i) + " of A (properties" + properties + "))\n";
+  auto c = Compile(source);
+  auto layout = LayoutScript(*c);
+  ASSERT_TRUE(layout) << (c->messages.lines().empty() ? "" : c->messages.lines().back().text);
+  const Bytes& r = layout->resource;
+  // Ten names and sixty string values in each of the ten objects, each value pointing at "x".
+  const BlockInfo relocation = Find(r, kBlockRelocation);
+  ASSERT_EQ(Le16(r.data() + relocation.offset + 4), 610);
+  const int strings = Find(r, kBlockStrings).offset + 4;
+  const int lastValue = Le16(r.data() + relocation.offset + 4 + 2 * 610);
+  EXPECT_EQ(Le16(r.data() + lastValue), strings + c->namedStrings[0].offset);
+}
+
+// `lines` lines of procedures full of statements, as the busy part of a room script has them.
+std::string DenseRoomScript(int lines) {
+  const test::Dialect sc{false};
+  std::string s = "(script 5)\n(local a b c d arr[10])\n(class Thing0 (properties prop0 0 prop1 0)\n"
+                  " (method (doit p q) (= prop0 p) (= prop1 q)))\n";
+  for (int n = 4, proc = 0; n < lines; ++proc) {
+    s += "(procedure (P" + std::to_string(proc) + " p q) (var t, u)\n";
+    for (int i = 0; i < 30 && ++n < lines - 1; ++i) s += sc.code(proc * 30 + i) + "\n";
+    s += "  (return (+ t u)))\n";
+    n += 2;
+  }
+  return s;
+}
+
+// A room script of 3,000 lines has more code than the old fixed 16,383-byte block held; it
+// compiles and saves whole.
+TEST(LargeScripts, ARoomScriptOf3000LinesCompilesAndSaves) {
+  test::CompilerGame game;
+  const std::string source = DenseRoomScript(3000);
+  ASSERT_EQ(std::count(source.begin(), source.end(), '\n'), 3000);
+  game.WriteText("rm005.sc", source);
+  CompileRequest request;
+  request.source = game.file("rm005.sc");
+  request.paths = game.Paths();
+  const auto result = CompileScriptFile(request);
+  ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages.back().text);
+  const Bytes script = LoadGameResource(game.path(), RtScript, 5).data;
+  const BlockInfo code = Find(script, kBlockCode);
+  EXPECT_GT(code.size, 16383 + 4);
+  EXPECT_EQ(Types(script).back(), kBlockRelocation);
+  EXPECT_LE(script.size(), kMaxScriptResource);
+}
+
 TEST_F(LayoutTest, UndefinedAsmLabelIsMessage73) {
   auto c = Compile("(script 5)\n(procedure (p))\n");
   c->code = Bytes(6, 0);
@@ -241,7 +295,7 @@ TEST_F(LayoutTest, UndefinedAsmLabelIsMessage73) {
 
 TEST_F(LayoutTest, AResourceBeyond65535BytesIsRefused) {
   auto c = Compile("(script 5)\n(local a)\n");
-  c->code = Bytes(kMaxBlock, 0);
+  c->code = Bytes(16383, 0);
   c->variables.of(VarKind::Local).resize(25000);
   EXPECT_THAT(LayoutMessages(*c),
               ElementsAre(testing::HasSubstr("The script resource is too large (66396 bytes, at most 65535).")));

@@ -59,15 +59,6 @@ std::optional<int> Compilation::AppendString(std::string_view text, bool addNul)
 
 std::optional<int> Compilation::AppendSaid(ByteSpan bytes) { return AppendTo(*this, saidBlock, bytes, false, "said"); }
 
-bool Compilation::AddPropertyReference(const PropertyReference& reference) {
-  if (propertyReferences.size() >= kMaxRelocations) {
-    ErrorAt("Too many relocated property values (at most %d).", {int(kMaxRelocations)});
-    return false;
-  }
-  propertyReferences.push_back(reference);
-  return true;
-}
-
 std::optional<int> Compilation::CurrentNumber() {
   if (lexer->braceToken()) return std::nullopt;
   const std::string& token = lexer->token();

@@ -99,11 +99,9 @@ struct Compilation {
   // error is reported once and every said word fails.
   std::optional<uint16_t> SaidWordGroup(const std::string& word);
   // Appends bytes to the string or said block; the offset where they start, or nothing (after
-  // an error) when the block would pass 16383 bytes.
+  // an error) when the block would pass kMaxBlock bytes.
   std::optional<int> AppendString(std::string_view text, bool addNul = true);
   std::optional<int> AppendSaid(ByteSpan bytes);
-  // Records a property value for the layout to relocate; false (after an error) beyond 512.
-  bool AddPropertyReference(const PropertyReference& reference);
   // The value of the current token when it is a number (not a brace token); message 10 for
   // "scriptNumber" before the number is known; nothing without a message for a token that is
   // no number (the caller's message depends on where it stands).

@@ -24,19 +24,17 @@ void DropReferences(Compilation& c, ObjectRef o, int property) {
 }
 
 // Copies the class's property list; values that point into this script's blocks keep their
-// relocation in the copy.
-bool InheritProperties(Compilation& c, int classIndex, ObjectRef to) {
+// relocation in the copy (the layout refuses more relocations than its table counts).
+void InheritProperties(Compilation& c, int classIndex, ObjectRef to) {
   const ObjectRecord& from = c.classes[size_t(classIndex)];
   ObjectRecord& object = Record(c, to);
   object.propertySelectors = from.propertySelectors;
   object.propertyValues = from.propertyValues;
-  if (!from.definedHere) return true;
+  if (!from.definedHere) return;
   const std::vector<PropertyReference> inherited = c.propertyReferences;
   for (const auto& r : inherited)
-    if (!r.instance && r.objectIndex == classIndex &&
-        !c.AddPropertyReference({r.kind, to.index, r.propertyIndex, to.instance}))
-      return false;
-  return true;
+    if (!r.instance && r.objectIndex == classIndex)
+      c.propertyReferences.push_back({r.kind, to.index, r.propertyIndex, to.instance});
 }
 
 // Compiles the value and stores it at `property` of the object.
@@ -45,7 +43,8 @@ bool SetProperty(Compilation& c, ObjectRef o, int property) {
   if (!value) return false;
   DropReferences(c, o, property);
   Record(c, o).propertyValues[size_t(property)] = value->value;
-  return !value->reference || c.AddPropertyReference({*value->reference, o.index, property, o.instance});
+  if (value->reference) c.propertyReferences.push_back({*value->reference, o.index, property, o.instance});
+  return true;
 }
 
 int IndexOf(const std::vector<uint16_t>& list, int selector) {
@@ -196,7 +195,7 @@ bool CompileClass(Compilation& c, int classIndex) {
       return false;
     }
     c.classes[size_t(classIndex)].superClass = super.species;
-    if (!InheritProperties(c, superIndex, self)) return false;
+    InheritProperties(c, superIndex, self);
   } else {
     c.lexer->UngetToken();
   }
@@ -217,7 +216,8 @@ bool CompileInstance(Compilation& c, int instanceIndex) {
   if (!classIndex) return false;
   ObjectRecord& object = c.instances[size_t(instanceIndex)];
   object.species = object.superClass = c.classes[size_t(*classIndex)].species;
-  return InheritProperties(c, *classIndex, self) && CompileParts(c, self, *classIndex);
+  InheritProperties(c, *classIndex, self);
+  return CompileParts(c, self, *classIndex);
 }
 
 }  // namespace kestrane

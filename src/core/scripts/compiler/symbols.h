@@ -93,8 +93,10 @@ struct PropertyReference {
 // Limits of the tables that have no message of their own; passing one ends the compile.
 inline constexpr size_t kMaxMethods = 64;
 inline constexpr size_t kMaxSynonyms = 64;
-inline constexpr size_t kMaxRelocations = 512;
-inline constexpr size_t kMaxBlock = 16383;
+// The code, string and said blocks grow up to what one block of a script resource can hold:
+// its 16-bit size word counts the 4-byte header and the one or two closing zero bytes. The
+// layout refuses a resource whose blocks together pass 65535 bytes.
+inline constexpr size_t kMaxBlock = 0xFFFF - 7;
 // The locals block (2 bytes a slot and 6 more) must fit its 16-bit size field.
 inline constexpr size_t kMaxLocalSlots = 32764;
 
