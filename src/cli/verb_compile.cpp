@@ -8,26 +8,12 @@
 #include "cli/cli_common.h"
 #include "cli/verbs.h"
 #include "core/scripts/compiler/script_output.h"
+#include "core/scripts/editor_compile_paths.h"
 
 namespace kestrane::cli {
 namespace {
 
 const char* kUsage = "compile GAME SOURCE.sc [--include DIR]... [--volume N]";
-
-// The search paths the script editor gives a compile of `source`.
-CompilePaths PathsFor(const std::filesystem::path& source, const std::vector<std::string>& includes,
-                      const std::string& game) {
-  const std::string folder = source.has_parent_path() ? source.parent_path().string() : ".";
-  const std::filesystem::path program = ProgramFolder();
-  CompilePaths paths;
-  paths.include.push_back(folder);
-  paths.include.insert(paths.include.end(), includes.begin(), includes.end());
-  paths.include.push_back((program / "include").string());
-  paths.object = {folder, (program / "lib").string()};
-  paths.objectOutput = folder;
-  paths.game = game;
-  return paths;
-}
 
 }  // namespace
 
@@ -43,7 +29,7 @@ int VerbCompile(ArgList& args, CliHost& host) {
   CompileRequest request;
   request.source = pos[1];
   request.volume = int(*volume);
-  request.paths = PathsFor(request.source, includes, pos[0]);
+  request.paths = EditorCompilePaths(request.source.parent_path().string(), ProgramFolder(), pos[0], includes);
   const CompileResult result = CompileScriptFile(request);
   for (const auto& line : result.messages) std::cout << line.text << '\n';
   std::cout.flush();
