@@ -1,6 +1,7 @@
 #include "app/editor_kinds.h"
 
 #include "app/gfxedit/Gfxedit.h"
+#include "app/scriptedit/Scriptedit.h"
 #include "app/shell/Main.h"
 #include "app/textedit/Textedit.h"
 #include "app/vocabedit/Vocabedit.h"
@@ -14,6 +15,8 @@ void AddEditorKinds(TWndMain& window) {
   window.addEditorKind(ViewEditorKind());
   window.addEditorKind(FontEditorKind());
   window.addEditorKind(CursorEditorKind());
+  window.addEditorKind(ScriptEditorKind());
+  window.addEditorKind(ScriptHeaderEditorKind());
 }
 
 }  // namespace kestrane
