@@ -67,7 +67,7 @@ constexpr ToolButton kToolButtons[] = {
     {ToolScroll, "sbScroll", "Scroll Canvas", "✥"},
     {ToolSelect, "sbSelection", "Select Region", "⬚"},
     {ToolSelectMove, "sbSelectionMove", "Drag Selected Region", "⇲"},
-    {ToolSelectCopy, "sbSelectionCopy", "Copy Selected Region", "⧉"},
+    {ToolSelectCopy, "sbSelectionCopy", "Copy Selected Region", "⊞"},
 };
 
 constexpr const char* kPenStyleNames[] = {"&Solid", "D&ash", "D&ot", "&Dash Dot", "Dash Dot Do&t", "&Clear"};
@@ -213,8 +213,10 @@ void TWndGfxEdit::buildToolButtons(QWidget* column) {
 }
 
 void TWndGfxEdit::buildPenButtons() {
-  ToolBar5 = new QToolBar(this);
+  ToolBar5 = new QWidget(this);
   ToolBar5->setObjectName("ToolBar5");
+  auto* layout = new QVBoxLayout(ToolBar5);
+  layout->setContentsMargins(0, 0, 0, 0);
   QStringList sizes;
   for (int i = 1; i <= 8; ++i) sizes << QStringLiteral("&%1").arg(i);
   sbPenWidth = StepButton(ToolBar5, "sbPenWidth", "PenSizeMenu", "Pen Size", sizes, [this](int i) { m_pen.size = i + 1; });
@@ -224,7 +226,11 @@ void TWndGfxEdit::buildPenButtons() {
   sbBrushStyle = StepButton(ToolBar5, "sbBrushStyle", "BrushStyleMenu", "Brush Style: Used to fill shapes and flood fills.",
                             {std::begin(kBrushStyleNames), std::end(kBrushStyleNames)},
                             [this](int i) { m_pen.brushStyle = BrushStyle(i); });
-  for (QToolButton* b : {sbPenWidth, sbPenStyle, sbBrushStyle}) ToolBar5->addWidget(b);
+  for (QToolButton* b : {sbPenWidth, sbPenStyle, sbBrushStyle}) {
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addWidget(b);
+  }
 }
 
 QWidget* TWndGfxEdit::buildPalettePanel() {

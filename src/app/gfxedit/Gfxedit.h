@@ -101,7 +101,8 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
   QLineEdit *edWidth, *edHeight, *edX, *edY, *edChWidth, *edChHeight, *edFnHeight;
   QComboBox* cbLoopMirror;
   QCheckBox* cbEmbedPalette;
-  QToolBar *ToolBar1, *ToolBar5;
+  QToolBar* ToolBar1;
+  QWidget* ToolBar5;
   QToolButton *sbPenWidth, *sbPenStyle, *sbBrushStyle;
   QAction *Copy1, *Cut1, *Paste1, *Clear1, *FlipH1, *FlipV1, *ShiftUp1, *ShiftDown1, *ShiftLeft1, *ShiftRight1;
   QAction *Invert1, *GreyScale1, *ZoomIn1, *ZoomOut1, *NormalViewing1, *Grid1, *ChangePalette1;
