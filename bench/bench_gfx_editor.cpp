@@ -1,0 +1,85 @@
+// How fast the raster editor keeps up with the mouse: a pen stroke of 200 points across a
+// 320 x 190 cel at zoom 8, each point a mouse move followed by the repaint it causes,
+// offscreen. The goal is under 2 ms a point (a mouse reports about every 8 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/editor_kinds.h"
+#include "app/gfxedit/Gfxedit.h"
+#include "app/gfxedit/gfx_canvas.h"
+#include "app/shell/Config.h"
+#include "app/shell/Main.h"
+
+namespace {
+
+using namespace kestrane;
+
+constexpr int kPoints = 200;
+
+struct Fixture {
+  Fixture() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath("share").toLocal8Bit());
+    static int argc = 1;
+    static char name[] = "bench_gfx_editor";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QApplication>(argc, argv);
+    QSettings(kSettingsOrganisation, kSettingsApplication).setValue("SplashScreen", false);
+    main = std::make_unique<TWndMain>();
+    main->settingsRemoved();  // a benchmark leaves the settings alone
+    AddEditorKinds(*main);
+    main->resize(1200, 800);
+    main->show();
+    main->ViewEditor1->trigger();
+    if (main->records().empty()) return;
+    editor = qobject_cast<TWndGfxEdit*>(main->records().back()->window);
+    for (auto [edit, size] : {std::pair{editor->edWidth, "320"}, {editor->edHeight, "190"}}) {
+      edit->setText(size);
+      Q_EMIT edit->editingFinished();
+    }
+    editor->setZoom(8);
+    QApplication::processEvents();
+  }
+  QTemporaryDir home;
+  std::unique_ptr<QApplication> app;
+  std::unique_ptr<TWndMain> main;
+  TWndGfxEdit* editor = nullptr;
+};
+
+void Send(GfxCanvas* canvas, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &event);
+}
+
+// One stroke a iteration: a press, 200 moves along a diagonal in the visible part of the cel,
+// each repainted, and the release that commits the stroke as an undo step.
+void BM_PenStroke(benchmark::State& state) {
+  Fixture f;
+  if (!f.editor || f.editor->document().view.loops[0].cels[0].width != 320) {
+    state.SkipWithError("the editor did not open on a 320 x 190 cel");
+    return;
+  }
+  GfxCanvas* canvas = f.editor->pbSurface;
+  for (auto _ : state) {
+    Send(canvas, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 0; i < kPoints; ++i) {
+      const QPointF at(4 + i * 3, 4 + (i * 2) % 600);
+      Send(canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+      QApplication::processEvents();
+    }
+    Send(canvas, QEvent::MouseButtonRelease, {4, 4}, Qt::LeftButton, Qt::NoButton);
+  }
+  state.counters["per_point"] = benchmark::Counter(kPoints, benchmark::Counter::kIsIterationInvariantRate |
+                                                                benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_PenStroke)->Unit(benchmark::kMillisecond);
+
+}  // namespace
