@@ -2,6 +2,7 @@
 
 #include "app/gfxedit/Gfxedit.h"
 #include "app/scriptedit/Scriptedit.h"
+#include "app/picedit/Picedit.h"
 #include "app/shell/Main.h"
 #include "app/textedit/Textedit.h"
 #include "app/vocabedit/Vocabedit.h"
@@ -17,6 +18,7 @@ void AddEditorKinds(TWndMain& window) {
   window.addEditorKind(CursorEditorKind());
   window.addEditorKind(ScriptEditorKind());
   window.addEditorKind(ScriptHeaderEditorKind());
+  window.addEditorKind(PictureEditorKind());
 }
 
 }  // namespace kestrane

@@ -208,7 +208,6 @@ class MainWindowTest : public QObject {
     FakeEditorKind kind(*f.main);
     f.main->updateEditorCommands();
     QVERIFY(f.main->TextEditor1->isEnabled());
-    QVERIFY(!f.main->PictureEditor1->isEnabled());
     f.main->TextEditor1->trigger();
     f.main->TextEditor1->trigger();
     QCOMPARE(f.main->windowCount(), 2);

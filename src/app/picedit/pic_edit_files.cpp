@@ -1,0 +1,121 @@
+// TWndPicEdit: new and opened pictures, Save, Save As, the clipboard and the tracing image.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+#include "app/common/editor_flags.h"
+#include "app/common/gui_host.h"
+#include "app/common/user_prompts.h"
+#include "app/common/whole_file.h"
+#include "app/picedit/Picedit.h"
+#include "app/picedit/pic_display.h"
+#include "core/archive/game.h"
+#include "core/pictures/new_picture.h"
+#include "core/pictures/picture_file.h"
+
+namespace kestrane {
+
+namespace {
+constexpr const char* kBitmapFilter = "Bitmaps (*.bmp)|*.bmp|PNG Images (*.png)|*.png|All Files (*.*)|*.*";
+}  // namespace
+
+void TWndPicEdit::clearModel() { replacePicture(NewPictureStream()); }
+
+bool TWndPicEdit::loadFile(const QString& path, const Bytes& bytes) {
+  const std::optional<Bytes> stream = ParsePictureFile(bytes, QFileInfo(path).fileName().toStdString(), host());
+  return stream && replacePicture(*stream);
+}
+
+bool TWndPicEdit::replacePicture(const Bytes& stream) {
+  // An empty body has no end marker to draw up to: it edits as a picture of only 0xFF.
+  std::optional<Picture> picture =
+      CreatePicture(stream.empty() ? Bytes{PicOp::End} : stream, PicEditMode::Editor, m_picture.format, host());
+  if (!picture) return false;
+  m_picture = std::move(*picture);
+  m_undo.clear();
+  endCommand();
+  refresh();
+  SetModified(record(), false);
+  return true;
+}
+
+bool TWndPicEdit::Save1Click() {
+  if (!m_toGame && record()->fileName.isEmpty()) return SaveAs1Click();
+  const bool written = m_toGame ? addToGame(m_picture.data, record()->number)
+                                : WriteWholeFile(record()->fileName, PictureFileBytes(m_picture.data), host());
+  if (!written) return false;
+  host().status("Picture saved.");
+  saved();
+  return true;
+}
+
+bool TWndPicEdit::SaveAs1Click() {
+  const QString file =
+      m_services.prompts().chooseSaveFile(this, "Save As", saveAsProposal(m_toGame, record()->number), kPicFilter, {});
+  if (file.isEmpty()) return false;
+  setTarget(false);
+  record()->fileName = file;
+  return Save1Click();
+}
+
+void TWndPicEdit::Copy1Click() {
+  QApplication::clipboard()->setImage(ScreenImage(render(), PicScreen(m_screen)));
+}
+
+void TWndPicEdit::PasteTracing1Click() {
+  const QImage image = QApplication::clipboard()->image();
+  if (image.isNull()) {
+    QApplication::beep();
+    host().report(MessageKind::Error, "Clipboard does not contain a valid Bitmap!");
+    return;
+  }
+  setTracingImage(image);
+}
+
+void TWndPicEdit::LoadTracing1Click() {
+  const QStringList chosen = m_services.prompts().chooseOpenFiles(this, "Load Tracing Image", {}, kBitmapFilter, false);
+  if (chosen.isEmpty()) return;
+  const QImage image(chosen.front());
+  if (image.isNull()) {
+    QApplication::beep();
+    host().report(MessageKind::Error, ("Unable to read the image " + chosen.front() + ".").toStdString());
+    return;
+  }
+  setTracingImage(image);
+}
+
+bool TWndPicEdit::setTracingImage(const QImage& image) {
+  if (image.isNull()) return false;
+  QImage tracing;
+  if (image.size() == QSize(kScreenWidth, kScreenHeight)) {
+    tracing = image.convertToFormat(QImage::Format_RGB32);
+  } else if (host().reportTitled(MessageKind::Message | MessageKind::YesNo,
+                                 "The bitmap's dimensions do not match the picture's (320x190). Would it to be scaled?",
+                                 "Scale The Picture?") == Button::Yes) {
+    tracing = image.scaled(kScreenWidth, kScreenHeight).convertToFormat(QImage::Format_RGB32);
+  } else {
+    // Unscaled at the top left, cropped, on white.
+    tracing = QImage(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    tracing.fill(Qt::white);
+    QPainter(&tracing).drawImage(0, 0, image);
+  }
+  m_tracing = tracing;
+  ShowTracing1->setChecked(true);
+  repaintCanvas();
+  return true;
+}
+
+void TWndPicEdit::ShowTracing1Click() {
+  if (m_tracing.isNull()) {
+    ShowTracing1->setChecked(false);
+    LoadTracing1Click();
+    return;
+  }
+  repaintCanvas();
+}
+
+void TWndPicEdit::ShowBars1Click() { repaintCanvas(); }
+
+}  // namespace kestrane
