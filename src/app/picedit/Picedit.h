@@ -139,6 +139,8 @@ class TWndPicEdit : public ModelEditorWindow {
   // the angle the status shows.
   std::pair<PicPoint, int> pointAt(QPoint at, Qt::KeyboardModifiers modifiers) const;
   void zoomClick(PicPoint point, Qt::MouseButton button);
+  // An image file the user chooses; null when cancelled or unreadable (reported).
+  QImage chooseImage(const QString& title, const char* filter);
 
   Picture m_picture;
   PictureRenderer m_renderer;

@@ -1,10 +1,8 @@
 // TWndPicEdit: Add Bitmap, which lays a PNG or BMP image over the visual screen of a VGA
 // picture and writes the result as the picture's embedded bitmap with its palette.
-#include <QApplication>
 #include <QPainter>
 
 #include "app/common/gui_host.h"
-#include "app/common/user_prompts.h"
 #include "app/picedit/Picedit.h"
 #include "app/picedit/pic_display.h"
 #include "core/pictures/pic_bitmap_import.h"
@@ -16,15 +14,8 @@ constexpr const char* kImageFilter = "Images (*.png *.bmp)|*.png;*.bmp|All Files
 }  // namespace
 
 void TWndPicEdit::AddBitmap1Click() {
-  const QStringList chosen = m_services.prompts().chooseOpenFiles(this, "Add Bitmap", {}, kImageFilter, false);
-  if (chosen.isEmpty()) return;
-  const QImage image(chosen.front());
-  if (image.isNull()) {
-    QApplication::beep();
-    host().report(MessageKind::Error, ("Unable to read the image " + chosen.front() + ".").toStdString());
-    return;
-  }
-  addBitmap(image);
+  const QImage image = chooseImage("Add Bitmap", kImageFilter);
+  if (!image.isNull()) addBitmap(image);
 }
 
 void TWndPicEdit::addBitmap(const QImage& image) {

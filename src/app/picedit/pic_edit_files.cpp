@@ -74,17 +74,18 @@ void TWndPicEdit::PasteTracing1Click() {
   setTracingImage(image);
 }
 
-void TWndPicEdit::LoadTracing1Click() {
-  const QStringList chosen = m_services.prompts().chooseOpenFiles(this, "Load Tracing Image", {}, kBitmapFilter, false);
-  if (chosen.isEmpty()) return;
+QImage TWndPicEdit::chooseImage(const QString& title, const char* filter) {
+  const QStringList chosen = m_services.prompts().chooseOpenFiles(this, title, {}, filter, false);
+  if (chosen.isEmpty()) return {};
   const QImage image(chosen.front());
   if (image.isNull()) {
     QApplication::beep();
     host().report(MessageKind::Error, ("Unable to read the image " + chosen.front() + ".").toStdString());
-    return;
   }
-  setTracingImage(image);
+  return image;
 }
+
+void TWndPicEdit::LoadTracing1Click() { setTracingImage(chooseImage("Load Tracing Image", kBitmapFilter)); }
 
 bool TWndPicEdit::setTracingImage(const QImage& image) {
   if (image.isNull()) return false;
