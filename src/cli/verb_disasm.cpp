@@ -151,8 +151,7 @@ int VerbDisasm(ArgList& args, CliHost& host) {
   auto resource = LoadResourceArg({pos[0], "script", pos[1]}, host);
   if (!resource) return 1;
   const SciVersion& version = kSciVersions[size_t(resource->formatRow)];
-  if (version.scriptFormat == 4 || version.scriptFormat == 5)
-    return Fail(host, "the disassembler reads SCI0 script resources; this game's scripts have another format");
+  if (!CanDisassemble(version)) return Fail(host, kCannotDisassemble);
 
   std::vector<std::filesystem::path> folders;
   if (outArg) {
@@ -160,9 +159,7 @@ int VerbDisasm(ArgList& args, CliHost& host) {
     folders.push_back(out.has_parent_path() ? out.parent_path() : ".");
   }
   folders.insert(folders.end(), objectDirs.begin(), objectDirs.end());
-  folders.push_back(pos[0]);
-  folders.push_back(std::filesystem::path(pos[0]) / "src");
-  folders.push_back(ProgramFolder() / "lib");
+  for (auto& folder : GameObjectFolders(pos[0], ProgramFolder())) folders.push_back(std::move(folder));
   const DisasmTables tables = LoadDisasmTables(pos[0], folders, int(*number));
   const Disassembly d = DisassembleScript(resource->data, int(*number), tables, ScriptBlocksStart(version));
   const std::string text = json ? DisassemblyJson(d, resource->data, tables) : d.listing;

@@ -6,10 +6,12 @@
 #include <QPlainTextEdit>
 #include <Qsci/qsciscintilla.h>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "app/explorer/Explorer.h"
+#include "app/explorer/preview_script.h"
 #include "app/explorer/explorer_rows.h"
 #include "app/explorer/preview_pane.h"
 #include "core/archive/ini_file.h"
@@ -245,6 +247,8 @@ class ExplorerTest : public QObject {
     QCOMPARE(Column(g.explorer->lvHeaders, 0), QStringList({"game", "keys"}));
     QCOMPARE(g.explorer->preview()->currentPageName(), QString("ScriptPage"));
     QCOMPARE(g.explorer->preview()->ScriptMemo->text(), QString("(define ROOM 1)"));
+    // A header has no compiled form to disassemble.
+    QVERIFY(g.explorer->preview()->scriptPage->ScriptViews->isHidden());
   }
 
   void editMessagesForScriptsAndVocabularies() {

@@ -1,6 +1,7 @@
 // The New Game dialog and the welcome pages, each run for real: exec() shows the dialog and a
 // ModalScript plays the user (types the path, picks the kind of game, presses Create Game and
 // answers the questions that come up).
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -158,6 +159,19 @@ class NewGameTest : public QObject {
     welcome.btnFinish->click();
     QVERIFY(!show);
     QCOMPARE(welcome.result(), int(QDialog::Accepted));
+  }
+
+  void theWelcomePagesAtStartAreModal() {
+    MainFixture f;
+    f.main->config().ShowWelcome = true;
+    f.main->ShowWelcomePages();
+    auto* welcome = dynamic_cast<TDlgWelcome*>(QApplication::activeModalWidget());
+    QVERIFY(welcome);
+    QVERIFY(welcome->isVisible());
+    welcome->btnNext->click();
+    welcome->close();
+    QVERIFY(f.main->config().ShowWelcome);  // closed without Finish
+    QTRY_VERIFY(!QApplication::activeModalWidget());
   }
 
   void closingTheWelcomePagesOtherwiseKeepsThem() {

@@ -7,6 +7,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -16,6 +17,7 @@
 #include "app/explorer/preview_font.h"
 #include "app/explorer/preview_pane.h"
 #include "app/explorer/preview_pic.h"
+#include "app/explorer/preview_script.h"
 #include "app/explorer/preview_view.h"
 #include "app_test_support.h"
 #include "core/archive/resource_types.h"
@@ -236,6 +238,24 @@ class PreviewTest : public QObject {
     QCOMPARE(explorer->preview()->currentPageName(), QString("ScriptPage"));
     // The demo script is one code block.
     QCOMPARE(explorer->preview()->ScriptMemo->text(), QString("Script Information\n\nTotal Segments: 1"));
+  }
+
+  void theDisassemblyViewListsTheCompiledScriptAndStaysChosen() {
+    MainFixture f;
+    QVERIFY(f.main->OpenGameAt(KESTRANE_DEMO_GAME));
+    TWndExplorer* explorer = f.main->explorer();
+    PreviewPane* pane = explorer->preview();
+    explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 0, -1, -1));
+    QCOMPARE(pane->scriptPage->ScriptViews->tabText(0), QString("Summary"));
+    pane->scriptPage->ScriptViews->setCurrentIndex(1);
+    QVERIFY(pane->ScriptMemo->text().startsWith("// Script 0, disassembled by Kestrane."));
+    QVERIFY(pane->ScriptMemo->text().contains("\n(script 0)\n"));
+    // Another resource and back: the script is shown disassembled again.
+    explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtPic, 0, -1, -1));
+    explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 0, -1, -1));
+    QVERIFY(pane->ScriptMemo->text().startsWith("// Script 0, disassembled by Kestrane."));
+    pane->scriptPage->ScriptViews->setCurrentIndex(0);
+    QCOMPARE(pane->ScriptMemo->text(), QString("Script Information\n\nTotal Segments: 1"));
   }
 
   void aScriptSummaryListsItsStrings() {

@@ -57,7 +57,7 @@ void TWndExplorer::RefreshPreview() {
   m_preview->release();
   const QString caption = selected.front()->text(0);
   if (type == RtScriptHeader) {
-    if (!m_hasSrc || !m_preview->showSource(QString::fromStdString(game().SourceFile(caption.toStdString() + ".sh").string())))
+    if (!m_hasSrc || !m_preview->showHeader(QString::fromStdString(game().SourceFile(caption.toStdString() + ".sh").string())))
       m_preview->showPage("PageNoPrev");
     return;
   }

@@ -1,9 +1,5 @@
 #include "app/explorer/preview_pane.h"
 
-#include <Qsci/qsciscintilla.h>
-
-#include <QFile>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -15,12 +11,11 @@
 #include "app/explorer/preview_font.h"
 #include "app/explorer/preview_palette.h"
 #include "app/explorer/preview_pic.h"
+#include "app/explorer/preview_script.h"
 #include "app/explorer/preview_sound.h"
 #include "app/explorer/preview_view.h"
-#include "app/common/sci_lexer.h"
 #include "app/shell/Main.h"
 #include "core/archive/resource_types.h"
-#include "core/scripts/script_summary.h"
 #include "core/textvocab/summaries.h"
 
 namespace kestrane {
@@ -77,13 +72,9 @@ PreviewPane::PreviewPane(TWndExplorer& explorer, TWndMain& main, QWidget* parent
 
   PreviewMemo = addMemoPage("MemoPage", "PreviewMemo", new QPlainTextEdit);
   PreviewMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  ScriptMemo = addMemoPage("ScriptPage", "ScriptMemo", new QsciScintilla);
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  ScriptMemo->setFont(fixed);  // the font of the plain summary; the lexer has its own
-  ScriptMemo->setTabWidth(8);
-  ScriptMemo->setMarginWidth(0, 0);
-  ScriptMemo->setMarginWidth(1, 0);
-  m_lexer = new SciLexer(main.synSCISyn(), fixed, this);
+  scriptPage = new ScriptPreviewPage(main.synSCISyn(), PreviewPC);
+  addPage(scriptPage);
+  ScriptMemo = scriptPage->ScriptMemo;
 
   addPage(messagePage("PageNoPrev", "No preview available.", {}));
   addPage(messagePage("ErrPage", "Unable to extract resource!", "Resource file is most likely missing or corrupt!"));
@@ -161,6 +152,7 @@ void PreviewPane::release() {
   picPage->release();
   fontPage->release();
   palettePage->release();
+  scriptPage->release();
 }
 
 void PreviewPane::stopTimers() {
@@ -168,19 +160,7 @@ void PreviewPane::stopTimers() {
   picPage->stopAnimation();
 }
 
-bool PreviewPane::showSource(const QString& file) {
-  QFile source(file);
-  if (!source.open(QIODevice::ReadOnly)) return false;
-  showScriptText(QString::fromLatin1(source.readAll()), true);
-  return true;
-}
-
-void PreviewPane::showScriptText(const QString& text, bool isSource) {
-  // A compiled script's summary is not source: its words and quotes are left uncoloured.
-  QsciLexer* lexer = isSource ? m_lexer : nullptr;
-  if (ScriptMemo->lexer() != lexer) ScriptMemo->setLexer(lexer);
-  ScriptMemo->setText(text);
-}
+bool PreviewPane::showHeader(const QString& file) { return scriptPage->showHeader(file); }
 
 void PreviewPane::build(int type, const ResourceEntry& entry, const Bytes& data, const QString& caption) {
   ++decodeCount;
@@ -195,12 +175,10 @@ void PreviewPane::build(int type, const ResourceEntry& entry, const Bytes& data,
     case RtText: PreviewMemo->setPlainText(JoinLines(TextSummary(data))); break;
     case RtMessage: PreviewMemo->setPlainText(JoinLines(MessageSummary(data))); break;
     case RtVocab: PreviewMemo->setPlainText(JoinLines(VocabSummary(data, entry.number, game.version()))); break;
-    case RtScript: {
-      const QString file = QString::fromStdString(game.SourceFile(caption.toStdString() + ".sc").string());
-      // The source when the game has it, else the summary of the compiled script.
-      if (!showSource(file)) showScriptText(JoinLines(SummarizeScript(data, game.version())), false);
+    case RtScript:
+      scriptPage->build(data, {entry.number, QString::fromStdString(game.SourceFile(caption.toStdString() + ".sc").string()),
+                               game.GamePath(), m_main.programFolder().toStdString(), game.version()});
       break;
-    }
     default: break;
   }
   // Bytes that read but do not decode are a damaged resource: say so rather than show blanks.

@@ -20,7 +20,7 @@ class CursorPreviewPage;
 class FontPreviewPage;
 class PalettePreviewPage;
 class PicPreviewPage;
-class SciLexer;
+class ScriptPreviewPage;
 class SoundPreviewPage;
 class TWndExplorer;
 class TWndMain;
@@ -51,9 +51,8 @@ class PreviewPane : public QWidget {
 
   // Builds the page of `type` from the resource's bytes (`caption` is the row's caption).
   void build(int type, const ResourceEntry& entry, const Bytes& data, const QString& caption);
-  // Loads a script or header source file into ScriptMemo, coloured with the main window's
-  // TSynSCISyn; false (and ScriptMemo unchanged) when it cannot be read.
-  bool showSource(const QString& file);
+  // Shows a header file on the script page; false when it cannot be read.
+  bool showHeader(const QString& file);
   // Releases the decoded data of the last refresh.
   void release();
   void stopTimers();
@@ -66,7 +65,8 @@ class PreviewPane : public QWidget {
   QLabel* PreviewCaption;
   QStackedWidget* PreviewPC;
   QPlainTextEdit* PreviewMemo;
-  QsciScintilla* ScriptMemo;
+  QsciScintilla* ScriptMemo;  // the script page's text
+  ScriptPreviewPage* scriptPage;
   ViewPreviewPage* viewPage;
   PicPreviewPage* picPage;
   FontPreviewPage* fontPage;
@@ -79,12 +79,9 @@ class PreviewPane : public QWidget {
   // Adds a page named `pageName` that holds `memo`, read-only, named `memoName`.
   template <class Memo>
   Memo* addMemoPage(const char* pageName, const char* memoName, Memo* memo);
-  // ScriptMemo shows `text`: script source through the script lexer, anything else plain.
-  void showScriptText(const QString& text, bool isSource);
 
   TWndExplorer& m_explorer;
   TWndMain& m_main;
-  SciLexer* m_lexer;  // a child of the pane
 };
 
 }  // namespace kestrane

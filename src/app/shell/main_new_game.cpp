@@ -16,6 +16,9 @@ void TWndMain::ShowWelcomePages() {
   if (!m_config.ShowWelcome) return;
   auto* welcome = new TDlgWelcome(this, m_config.ShowWelcome);
   welcome->setAttribute(Qt::WA_DeleteOnClose);
+  // Modal over the whole program, yet shown without waiting: the main window goes on starting
+  // (and opens the game named on the command line) behind the pages.
+  welcome->setWindowModality(Qt::ApplicationModal);
   welcome->show();
 }
 

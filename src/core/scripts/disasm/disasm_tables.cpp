@@ -112,6 +112,11 @@ const KnownClass* DisasmTables::FindClass(int species) const {
   return nullptr;
 }
 
+std::vector<std::filesystem::path> GameObjectFolders(const std::string& gamePath,
+                                                     const std::filesystem::path& programFolder) {
+  return {gamePath, std::filesystem::path(gamePath) / "src", programFolder / "lib"};
+}
+
 DisasmTables LoadDisasmTables(const std::string& gamePath, const std::vector<std::filesystem::path>& objectFolders,
                               int ownScript) {
   DisasmTables t;

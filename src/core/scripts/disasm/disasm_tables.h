@@ -55,4 +55,9 @@ struct DisasmTables {
 DisasmTables LoadDisasmTables(const std::string& gamePath, const std::vector<std::filesystem::path>& objectFolders,
                               int ownScript);
 
+// Where a game's object files are looked for when nothing else is named: the game folder, its
+// src folder, then the program's lib folder.
+std::vector<std::filesystem::path> GameObjectFolders(const std::string& gamePath,
+                                                     const std::filesystem::path& programFolder);
+
 }  // namespace kestrane

@@ -12,6 +12,8 @@ namespace kestrane {
 
 size_t ScriptBlocksStart(const SciVersion& version) { return version.id == 0 ? 2 : 0; }
 
+bool CanDisassemble(const SciVersion& version) { return version.scriptFormat != 4 && version.scriptFormat != 5; }
+
 Disassembly DisassembleScript(ByteSpan data, int scriptNumber, const DisasmTables& tables, size_t start) {
   return disasm_detail::Disassembler(data, scriptNumber, tables, start).Run();
 }

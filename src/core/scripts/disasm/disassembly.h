@@ -71,6 +71,14 @@ struct Disassembly {
 // Where a generation's script blocks start: 2 for the first SCI0 generation (id 0), else 0.
 size_t ScriptBlocksStart(const SciVersion& version);
 
+// Whether the generation's scripts are in the block layout the disassembler reads (the later
+// generations split a script into a script and a heap resource).
+bool CanDisassemble(const SciVersion& version);
+
+// The message for a game whose scripts the disassembler cannot read.
+inline constexpr const char* kCannotDisassemble =
+    "the disassembler reads SCI0 script resources; this game's scripts have another format";
+
 // Disassembles the script resource `data` (decompressed) numbered `scriptNumber`, with the
 // names of `tables`, walking the blocks from `start`. Never fails and reads only inside `data`:
 // unknown opcodes, damaged blocks and offsets outside the resource are shown as such.
