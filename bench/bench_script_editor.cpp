@@ -37,7 +37,7 @@ std::string Room(int number, int lines) {
   std::string s = "(script " + std::to_string(number) + ")\n(include \"sci.sh\")\n(use \"obj\")\n";
   s += "(local\n  counter\n  total\n)\n";
   s += "(instance public room" + std::to_string(number) + " of Obj\n  (properties)\n)\n";
-  s += "(procedure public (Work a b &tmp i)\n";
+  s += "(procedure public (Work a b)\n  (var i)\n";
   for (int i = 0; i < lines; ++i) {
     switch (i % 4) {
       case 0: s += "  (= i (+ a " + std::to_string(i) + "))\n"; break;
@@ -72,20 +72,22 @@ struct EditorBench {
     main->OpenGameAt(QString::fromStdString(dir.path().string()));
     main->OpenEditor(RtScript, nullptr, 0, std::nullopt, 1, QString::fromStdString((dir / "src" / "main.sc").string()));
     editor = qobject_cast<TWndScriptEdit*>(main->records().back()->window);
-    // Scripts compiled in number order need the rooms' script resources to exist for the list.
+    // Compile All lists the game's script resources: each room is compiled once first.
     for (int room = 1; room <= rooms; ++room) {
       editor->OpenSource(QString::fromStdString((dir / "src" / ("room" + std::to_string(room) + ".sc")).string()),
                          false);
-      editor->Compile1Click();
+      compiled = editor->Compile1Click() && compiled;
     }
   }
   test::TempDir dir;
   std::unique_ptr<TWndMain> main;
   TWndScriptEdit* editor = nullptr;
+  bool compiled = true;
 };
 
 void CompileAll(benchmark::State& state, int rooms, int lines) {
   EditorBench bench(rooms, lines);
+  if (!bench.compiled) return state.SkipWithError("a room did not compile");
   for (auto _ : state) {
     bench.editor->CompileAll1Click();
     while (bench.editor->compilingAll()) QApplication::processEvents(QEventLoop::AllEvents, 10);
