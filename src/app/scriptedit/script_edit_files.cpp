@@ -151,8 +151,11 @@ void TWndScriptEdit::refreshCaptions() {
 }
 
 void TWndScriptEdit::tabChanged() {
-  const ScriptDocument* doc = activeDocument();
-  if (doc) m_sourceDir = FolderOf(doc->path());
+  ScriptDocument* doc = activeDocument();
+  if (doc) {
+    m_sourceDir = FolderOf(doc->path());
+    doc->setFocus();  // typing goes to the document shown, not to the reference pane
+  }
   Game* game = m_services.openGame();
   m_gameDir = m_gameMode && game ? QString::fromStdString(game->GamePath()) : m_sourceDir;
   const bool compilable = doc && !doc->header();
