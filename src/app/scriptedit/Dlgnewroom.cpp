@@ -32,10 +32,6 @@ QLineEdit* NumberField(QWidget* parent, const char* name) {
   return field;
 }
 
-std::string Padded(const char* prefix, int number) {
-  return prefix + QString("%1").arg(number, 3, 10, QChar('0')).toStdString();
-}
-
 }  // namespace
 
 TDlgNewRoom::TDlgNewRoom(QWidget* parent, EditorServices& services, const QString& directory)
@@ -147,7 +143,7 @@ void TDlgNewRoom::registerInGame(int room) {
   if (!game) return;
   IniFile ini(game->GameFile("game.ini"));
   if (!ini.exists()) return;
-  ini.setValue("Script", Padded("n", room), Padded("rm", room));
+  ini.setValue("Script", ScriptIniKey(room), RoomScriptName(room));
   ini.save(m_services.host());
 }
 

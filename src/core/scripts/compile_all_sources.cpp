@@ -1,6 +1,5 @@
 #include "core/scripts/compile_all_sources.h"
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -9,16 +8,11 @@
 #include "core/archive/game.h"
 #include "core/archive/ini_file.h"
 #include "core/archive/resource_types.h"
+#include "core/scripts/room_script.h"
 
 namespace kestrane {
 
 namespace {
-
-std::string Number3(int number) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%03d", number);
-  return text;
-}
 
 // The script number each source in `folder` declares, for the scripts game.ini leaves unnamed.
 std::map<int, std::filesystem::path> DeclaredNumbers(const std::filesystem::path& folder) {
@@ -48,11 +42,11 @@ std::vector<std::filesystem::path> CompileAllSources(const Game& game) {
   const std::map<int, std::filesystem::path> declared = DeclaredNumbers(folder);
   std::vector<std::filesystem::path> sources;
   for (int number : numbers) {
-    const std::string name = ini.value("Script", "n" + Number3(number));
+    const std::string name = ini.value("Script", ScriptIniKey(number));
     const auto found = declared.find(number);
     if (!name.empty()) sources.push_back(game.SourceFile(name + ".sc"));
     else if (found != declared.end()) sources.push_back(found->second);
-    else sources.push_back(game.SourceFile("Script" + Number3(number) + ".sc"));
+    else sources.push_back(game.SourceFile("Script" + ScriptNumberText(number) + ".sc"));
   }
   return sources;
 }

@@ -11,12 +11,6 @@ namespace {
 
 const std::string kSeparator = "/" + std::string(78, '*') + "/";
 
-std::string Padded(int number) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%03d", number);
-  return text;
-}
-
 // Everything after the `use` lines, with `picture` as the room's picture value.
 std::string RoomBody(const std::string& roomName, const std::string& picture) {
   return kSeparator + "\n" +
@@ -54,7 +48,15 @@ std::string RoomBody(const std::string& roomName, const std::string& picture) {
 
 }  // namespace
 
-std::string RoomScriptFileName(int room) { return "rm" + Padded(room) + ".sc"; }
+std::string ScriptNumberText(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%03d", number);
+  return text;
+}
+
+std::string RoomScriptName(int room) { return "rm" + ScriptNumberText(room); }
+std::string RoomScriptFileName(int room) { return RoomScriptName(room) + ".sc"; }
+std::string ScriptIniKey(int number) { return "n" + ScriptNumberText(number); }
 
 std::string RoomScriptText(int room, int picture, const std::vector<std::string>& uses) {
   std::string text = kSeparator + "\n" +
@@ -65,7 +67,7 @@ std::string RoomScriptText(int room, int picture, const std::vector<std::string>
                      kSeparator + "\n";
   for (const std::string& use : uses) text += "(use \"" + use + "\")\n";
   const std::string pictureValue = picture == room ? "scriptNumber" : std::to_string(picture);
-  return text + RoomBody("rm" + Padded(room), pictureValue);
+  return text + RoomBody(RoomScriptName(room), pictureValue);
 }
 
 bool UsedByDefault(const std::string& objectName) {

@@ -6,8 +6,14 @@
 
 namespace kestrane {
 
-// The file name of room `room`'s source: "rm005.sc".
+// The name of room `room`'s script: "rm005"; its source is that name with ".sc".
+std::string RoomScriptName(int room);
 std::string RoomScriptFileName(int room);
+
+// A script number with three digits: "005".
+std::string ScriptNumberText(int number);
+// The game.ini key (section "Script") that names script `number`: "n005".
+std::string ScriptIniKey(int number);
 
 // The whole text of room `room`'s source with `picture` as its picture ("scriptNumber" when it
 // is the room's own number) and one `(use "...")` line per entry of `uses`, in order. Every

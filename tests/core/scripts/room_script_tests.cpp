@@ -33,9 +33,11 @@ TEST(RoomScript, TextForEachPictureChoice) {
   for (const Case& c : cases) EXPECT_EQ(RoomScriptText(c.room, c.picture, c.uses), c.expected) << c.room;
 }
 
-TEST(RoomScript, FileNameHasThreeDigits) {
+TEST(RoomScript, NamesHaveThreeDigits) {
   EXPECT_EQ(RoomScriptFileName(5), "rm005.sc");
   EXPECT_EQ(RoomScriptFileName(999), "rm999.sc");
+  EXPECT_EQ(ScriptIniKey(5), "n005");
+  EXPECT_EQ(ScriptIniKey(997), "n997");
 }
 
 TEST(RoomScript, NumberTexts) {
