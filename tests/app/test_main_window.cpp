@@ -82,8 +82,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!f.main->RunGame1->isEnabled());
     QVERIFY(!f.main->ManagerBar1->isVisible());
     QCOMPARE(f.main->game().versionRow(), 1);
-    // Editors that are not part of this build leave their commands disabled.
-    QVERIFY(!f.main->ViewEditor1->isEnabled());
+    // The raster editor's kinds are registered: their Tools items are enabled.
+    QVERIFY(f.main->ViewEditor1->isEnabled() && f.main->FontEditor1->isEnabled() && f.main->CursorEditor1->isEnabled());
     QCOMPARE(f.main->recentMenu()->actions().value(0)->text(), QString("(empty)"));
     QCOMPARE(f.main->OpenGame1->shortcut(), QKeySequence(Qt::Key_F4));
     QCOMPARE(f.main->RunGame1->shortcut(), QKeySequence(Qt::Key_F5));
