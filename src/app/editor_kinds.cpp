@@ -1,8 +1,8 @@
 #include "app/editor_kinds.h"
 
 #include "app/gfxedit/Gfxedit.h"
-#include "app/scriptedit/Scriptedit.h"
 #include "app/picedit/Picedit.h"
+#include "app/scriptedit/Scriptedit.h"
 #include "app/shell/Main.h"
 #include "app/textedit/Textedit.h"
 #include "app/vocabedit/Vocabedit.h"

@@ -120,9 +120,10 @@ class OpenGameOwnerTest : public QObject {
     QCOMPARE(game.catalogue().totalCount(), 0);
     QCOMPARE(explorer->lvResources->topLevelItemCount(), 0);
     QCOMPARE(explorer->preview()->currentPageName(), QString("ErrPage"));
+    const int windows = f.main->windowCount();
     explorer->EditClick();
     explorer->RefreshList();
-    QCOMPARE(f.main->windowCount(), 1);  // no editor opened on an entry that is gone
+    QCOMPARE(f.main->windowCount(), windows);  // no editor opened on an entry that is gone
   }
 };
 

@@ -111,6 +111,11 @@ TEST_F(SummaryCli, TypesWithoutASummaryAndBadArgumentsFail) {
   r = Cli(m_dir, {"summary", game(), "text", "9"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("error: "), std::string::npos);
+
+  // A game folder where a file belongs: a plain error, not a crash.
+  r = Cli(m_dir, {"summary", game()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "error: Unable to open file " + game() + "!\n");
 }
 
 }  // namespace

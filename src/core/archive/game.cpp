@@ -38,6 +38,9 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
 }
 
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path) {
+  // A folder opens as a stream but throws on the first read.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
