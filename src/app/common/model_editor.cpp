@@ -13,6 +13,7 @@
 #include "app/common/editor_undo.h"
 #include "app/common/gui_host.h"
 #include "app/common/user_prompts.h"
+#include "app/common/whole_file.h"
 #include "core/archive/game.h"
 #include "core/archive/resource_types.h"
 
@@ -175,6 +176,23 @@ bool ModelEditorWindow::addToGame(const Bytes& body, int number) {
   r->number = added->number;
   r->size = int(body.size());
   return true;
+}
+
+bool ModelEditorWindow::writeToTarget(const Bytes& body, const Bytes& fileBytes, const char* status) {
+  const bool written = m_toGame ? addToGame(body, record()->number) : WriteWholeFile(record()->fileName, fileBytes, host());
+  if (!written) return false;
+  if (status) host().status(status);
+  saved();
+  return true;
+}
+
+bool ModelEditorWindow::saveAsFile(const QString& filter) {
+  const QString file =
+      m_services.prompts().chooseSaveFile(this, "Save As", saveAsProposal(m_toGame, record()->number), filter, {});
+  if (file.isEmpty()) return false;
+  setTarget(false);
+  record()->fileName = file;
+  return Save1Click();
 }
 
 QString ModelEditorWindow::saveAsProposal(bool offerResource, int number) const {

@@ -82,6 +82,13 @@ class ModelEditorWindow : public EditorWindow {
   // number, offering `number`); the window takes the new resource's identity. False when
   // nothing was added.
   bool addToGame(const Bytes& body, int number);
+  // Save's writing: `body` into the game as the window's resource, or `fileBytes` (the
+  // stand-alone file) to the named file; then shows `status` (when given) and marks the window
+  // saved. False when nothing was written.
+  bool writeToTarget(const Bytes& body, const Bytes& fileBytes, const char* status = nullptr);
+  // Save As: asks for a file of `filter`, proposing the file or the window's resource, which
+  // becomes the target; then Save.
+  bool saveAsFile(const QString& filter);
   // What Save As proposes: the file being edited, else, when `offerResource`, the resource's
   // file name (`number` of the window's kind) in the game's folder.
   QString saveAsProposal(bool offerResource, int number) const;

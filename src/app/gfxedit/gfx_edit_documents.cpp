@@ -1,7 +1,6 @@
 // TWndGfxEdit: New, Open, Save and Save As.
 #include "app/common/gui_host.h"
 #include "app/common/user_prompts.h"
-#include "app/common/whole_file.h"
 #include "app/gfxedit/Gfxedit.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
@@ -51,20 +50,9 @@ bool TWndGfxEdit::Save1Click() {
     host().report(MessageKind::Error, "An error occured while saving the resource");
     return false;
   }
-  const bool written = m_toGame ? addToGame(*body, record()->number)
-                                : WriteWholeFile(record()->fileName, MakeStandalone(record()->typeRow, *body), host());
-  if (!written) return false;
-  saved();
-  return true;
+  return writeToTarget(*body, MakeStandalone(record()->typeRow, *body));
 }
 
-bool TWndGfxEdit::SaveAs1Click() {
-  const QString file = m_services.prompts().chooseSaveFile(this, "Save As", saveAsProposal(m_toGame, record()->number),
-                                                           TypeInfo(record()->typeRow).filter, {});
-  if (file.isEmpty()) return false;
-  setTarget(false);
-  record()->fileName = file;
-  return Save1Click();
-}
+bool TWndGfxEdit::SaveAs1Click() { return saveAsFile(TypeInfo(record()->typeRow).filter); }
 
 }  // namespace kestrane

@@ -8,7 +8,6 @@
 #include "app/common/editor_flags.h"
 #include "app/common/gui_host.h"
 #include "app/common/user_prompts.h"
-#include "app/common/whole_file.h"
 #include "app/picedit/Picedit.h"
 #include "app/picedit/pic_display.h"
 #include "core/archive/game.h"
@@ -43,22 +42,10 @@ bool TWndPicEdit::replacePicture(const Bytes& stream) {
 
 bool TWndPicEdit::Save1Click() {
   if (!m_toGame && record()->fileName.isEmpty()) return SaveAs1Click();
-  const bool written = m_toGame ? addToGame(m_picture.data, record()->number)
-                                : WriteWholeFile(record()->fileName, PictureFileBytes(m_picture.data), host());
-  if (!written) return false;
-  host().status("Picture saved.");
-  saved();
-  return true;
+  return writeToTarget(m_picture.data, PictureFileBytes(m_picture.data), "Picture saved.");
 }
 
-bool TWndPicEdit::SaveAs1Click() {
-  const QString file =
-      m_services.prompts().chooseSaveFile(this, "Save As", saveAsProposal(m_toGame, record()->number), kPicFilter, {});
-  if (file.isEmpty()) return false;
-  setTarget(false);
-  record()->fileName = file;
-  return Save1Click();
-}
+bool TWndPicEdit::SaveAs1Click() { return saveAsFile(kPicFilter); }
 
 void TWndPicEdit::Copy1Click() {
   QApplication::clipboard()->setImage(ScreenImage(render(), PicScreen(m_screen)));

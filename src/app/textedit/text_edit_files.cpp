@@ -39,22 +39,10 @@ bool TWndTextEdit::Save1Click() {
   if (!m_toGame && record()->fileName.isEmpty()) return SaveAs1Click();
   const std::optional<Bytes> body = m_entries.body(host());
   if (!body) return false;
-  const bool written = m_toGame ? addToGame(*body, record()->number)
-                                : WriteWholeFile(record()->fileName, TextFileBytes(*body), host());
-  if (!written) return false;
-  host().status("Text saved.");
-  saved();
-  return true;
+  return writeToTarget(*body, TextFileBytes(*body), "Text saved.");
 }
 
-bool TWndTextEdit::SaveAs1Click() {
-  const QString file =
-      m_services.prompts().chooseSaveFile(this, "Save As", saveAsProposal(m_toGame, record()->number), kTextFilter, {});
-  if (file.isEmpty()) return false;
-  setTarget(false);
-  record()->fileName = file;
-  return Save1Click();
-}
+bool TWndTextEdit::SaveAs1Click() { return saveAsFile(kTextFilter); }
 
 void TWndTextEdit::WriteScriptHeader1Click() {
   const QString proposal = m_lastOpened.isEmpty() ? QString() : m_lastOpened + ".sh";
