@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "app/explorer/Explorer.h"
 #include "app/shell/Newgame.h"
@@ -79,6 +80,12 @@ class NewGameTest : public QObject {
     QVERIFY(f.main->game().catalogue().FindEntry(RtScript, 0, -1, -1));
     QVERIFY(QFile::exists(target + "/src/main.sc"));
     QVERIFY(f.main->windowTitle().endsWith(" - Quest"));
+    // The scripts are listed by their sources' names, so Edit finds src/main.sc.
+    QTreeWidget* rows = f.main->explorer()->lvResources;
+    f.main->explorer()->SelectType(RtScript);
+    const QList<QTreeWidgetItem*> script0 = rows->findItems("000", Qt::MatchExactly, 1);
+    QCOMPARE(script0.size(), 1);
+    QCOMPARE(script0.front()->text(0), QString("main"));
   }
 
   // With no game opened yet the browser starts at the program's own folder, where a new game

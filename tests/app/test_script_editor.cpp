@@ -50,8 +50,8 @@ QString Text(const std::filesystem::path& path) {
   return QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-// A new game from the template, its scripts named in game.ini as the explorer lists them, open
-// in a main window whose dialogs are real.
+// A new game from the template (whose game.ini names its scripts), open in a main window whose
+// dialogs are real.
 struct TemplateGame {
   TemplateGame() : f(Dialogs::Real) {
     SilentHost silent;
@@ -59,12 +59,7 @@ struct TemplateGame {
     request.path = dir.path().string();
     request.programFolder = KESTRANE_SOURCE_DATA;
     request.name = "Script Test";
-    ok = CreateNewGame(request, silent).has_value();
-    IniFile ini(dir / "game.ini");
-    for (auto [number, name] : {std::pair{"n000", "main"}, {"n996", "dialog"}, {"n997", "game"}, {"n998", "view"},
-                                {"n999", "obj"}})
-      ini.setValue("Script", number, name);
-    ok = ok && ini.save(silent) && f.main->OpenGameAt(Path(dir.path()));
+    ok = CreateNewGame(request, silent).has_value() && f.main->OpenGameAt(Path(dir.path()));
     explorer = f.main->explorer();
   }
   // The explorer's Edit on script `number`: the script window that opened.

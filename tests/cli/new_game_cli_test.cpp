@@ -18,7 +18,10 @@ TEST(NewGameCli, FromTheTemplateTheGameHoldsTheCompiledClassSystem) {
   const std::string game = (dir / "quest").string();
   CliRun made = test::RunCli({"new-game", game, "--name", "Quest"}, dir.path());
   ASSERT_EQ(made.status, 0) << made.err;
-  EXPECT_EQ(test::Slurp(dir / "quest" / "game.ini"), "[Game]\r\nName=Quest\r\n");
+  // The name joins the template's names of its scripts, which lead the explorer to their sources.
+  const std::string ini = test::Slurp(dir / "quest" / "game.ini");
+  EXPECT_THAT(ini, HasSubstr("[Game]\r\nName=Quest\r\n"));
+  EXPECT_THAT(ini, HasSubstr("n000=main"));
   CliRun list = test::RunCli({"list", game}, dir.path());
   ASSERT_EQ(list.status, 0) << list.err;
   for (const char* resource : {"Script.000", "Script.999", "Script.998", "Script.997", "Script.996", "Vocab.996",

@@ -350,7 +350,8 @@ QMenu* TWndGfxEdit::buildModeMenus() {
   QMenu* mode = nullptr;
   switch (m_kind) {
     case RasterKind::View: {
-      mode = addEditorMenu("&View");
+      // The frame has a View menu of its own beside the window's menus.
+      mode = addEditorMenu("&Cels");
       connect(mode->addAction("Add Cel To &End"), &QAction::triggered, this, [this] { addCel(AddAt::End); });
       connect(mode->addAction("Add Loop To E&nd"), &QAction::triggered, this, [this] { addLoop(AddAt::End); });
       connect(mode->addAction("&Delete Cel"), &QAction::triggered, this, &TWndGfxEdit::deleteCel);
