@@ -112,6 +112,33 @@ class ScriptEditorTest : public QObject {
  private Q_SLOTS:
   void init() { ResetSettings(); }
 
+  // F9 compiles, then starts the game the way Run Game does: here through a launcher program of
+  // the settings that records what it was given.
+  void compileAndRunStartsTheGameThroughRunGame() {
+    TemplateGame g;
+    QVERIFY(g.ok);
+    const std::filesystem::path launcher = g.dir / "launcher.sh";
+    {
+      QFile file(Path(launcher));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/launched.tmp\"\n"
+                 "mv \"$(dirname \"$0\")/launched.tmp\" \"$(dirname \"$0\")/launched\"\n");
+      file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    g.f.main->config().GameLauncher = Path(launcher);
+    IniFile ini(g.dir / "game.ini");
+    ini.setValue("Game", "Executable", "SCIV.EXE");
+    SilentHost silent;
+    QVERIFY(ini.save(silent));
+    TWndScriptEdit* editor = g.editScript(0);
+    QVERIFY(editor);
+    editor->CompileAndRun1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(g.dir / "launched"), 10000);
+    QFile launched(Path(g.dir / "launched"));
+    QVERIFY(launched.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLocal8Bit(launched.readAll()).trimmed(), Path(g.dir / "SCIV.EXE"));
+  }
+
   void aTypoLandsOnItsLineAndTheFixCompiles() {
     TemplateGame g;
     QVERIFY(g.ok);
