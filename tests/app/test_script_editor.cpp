@@ -4,6 +4,7 @@
 // find and replace, the new room generator and the code reference.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -338,6 +339,30 @@ class ScriptEditorTest : public QObject {
     QCOMPARE(doc->text(), QString("(= bar 1)\n(= bar 2)\n(= bard 3)\n"));
     doc->undo();  // one step undoes them all
     QCOMPARE(doc->text(), QString("(= foo 1)\n(= foo 2)\n(= food 3)\n"));
+    Discard(editor);
+  }
+
+  // Open Disassembly offers the active script's number and opens the listing of the compiled
+  // script in a new document.
+  void openDisassemblyListsTheCompiledScript() {
+    TemplateGame g;
+    QVERIFY(g.ok);
+    TWndScriptEdit* editor = g.editScript(999);
+    QVERIFY(editor);
+    int offered = -1;
+    ModalScript user;
+    user.then([&](QWidget* modal) {
+      auto* ask = qobject_cast<QInputDialog*>(modal);
+      if (!ask) return;
+      offered = ask->intValue();
+      ask->accept();
+    });
+    editor->OpenDisassembly1->trigger();
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
+    QCOMPARE(offered, 999);
+    QCOMPARE(editor->documentCount(), 2);
+    QVERIFY(editor->activeDocument()->text().startsWith("// Script 999, disassembled by Kestrane."));
+    QVERIFY(editor->activeDocument()->path().endsWith("disasm999.sc"));
     Discard(editor);
   }
 

@@ -77,6 +77,8 @@ void TWndScriptEdit::buildCommands() {
   Open1 = AddWindowCommand(this, "Open1", "&Open", &TWndScriptEdit::Open1Click,
                            s.standardIcon(QStyle::SP_DialogOpenButton), QKeySequence("Ctrl+O"), "Open");
   OpenSciSh1 = AddWindowCommand(this, "OpenSciSh1", "Open SCI.S&H", &TWndScriptEdit::OpenSciSh1Click);
+  OpenDisassembly1 = AddWindowCommand(this, "OpenDisassembly1", "Open &Disassembly...",
+                                      &TWndScriptEdit::OpenDisassembly1Click);
   Save1 = AddWindowCommand(this, "Save1", "&Save", &TWndScriptEdit::Save1Click,
                            s.standardIcon(QStyle::SP_DialogSaveButton), QKeySequence("Ctrl+S"), "Save");
   SaveAs1 = AddWindowCommand(this, "SaveAs1", "Save &As", &TWndScriptEdit::SaveAs1Click);
@@ -136,7 +138,7 @@ void TWndScriptEdit::buildMenus() {
   QMenu* file = addEditorMenu("&File");
   QMenu* newMenu = file->addMenu("&New");
   newMenu->addActions({EmptyScript1, RoomScript1});
-  file->addActions({Open1, OpenSciSh1, Save1, SaveAs1, CloseFile1});
+  file->addActions({Open1, OpenSciSh1, OpenDisassembly1, Save1, SaveAs1, CloseFile1});
   file->addSeparator();
   file->addActions({Print1, PrintPreview1, ExportToHTML1});
   file->addSeparator();

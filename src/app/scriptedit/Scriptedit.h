@@ -62,6 +62,8 @@ class TWndScriptEdit : public EditorWindow {
   void RoomScript1Click();
   void Open1Click();
   void OpenSciSh1Click();
+  // Asks for a script number of the open game and opens its disassembly in a new document.
+  void OpenDisassembly1Click();
   bool Save1Click();
   bool SaveAs1Click();
   void CloseFile1Click();
@@ -87,7 +89,7 @@ class TWndScriptEdit : public EditorWindow {
   QAction *EmptyScript1, *RoomScript1, *Open1, *OpenSciSh1, *Save1, *SaveAs1, *CloseFile1, *Print1, *PrintPreview1,
       *Close1, *Undo1, *Redo1, *Cut1, *Copy1, *Paste1, *Delete1, *SelectAll1, *Find1, *FindAgain1, *Replace1,
       *Messages1, *ShowCodeReference1, *ClassReference1, *KernelReference1, *Compile1, *CompileAndRun1,
-      *CompileAll1, *EnvironmentOptions1, *EditorOptions1, *ExportToHTML1;
+      *CompileAll1, *EnvironmentOptions1, *EditorOptions1, *ExportToHTML1, *OpenDisassembly1;
 
  protected:
   // Once in its frame window: each activation shows the file the explorer asked for.
