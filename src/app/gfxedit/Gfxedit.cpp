@@ -185,7 +185,7 @@ void TWndGfxEdit::buildActions() {
       {{"&3 Colour Cursor", 1}, {"&4 Colour Cursor", 2}},
   };
   for (const auto& [text, format] : formats[int(m_kind)])
-    connect(newMenu->addAction(text), &QAction::triggered, this, [this, format] { newDocument(format); });
+    connect(newMenu->addAction(text), &QAction::triggered, this, [this, format = format] { newDocument(format); });
   New1->setMenu(newMenu);
 }
 
@@ -344,7 +344,7 @@ QMenu* TWndGfxEdit::buildModeMenus() {
     a->setCheckable(true);
     a->setChecked(mode == ShiftMode::WithLoop);
     group->addAction(a);
-    connect(a, &QAction::triggered, this, [this, mode] { setShiftMode(mode); });
+    connect(a, &QAction::triggered, this, [this, mode = mode] { setShiftMode(mode); });
   }
 
   QMenu* mode = nullptr;

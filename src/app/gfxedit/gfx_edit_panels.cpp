@@ -71,7 +71,7 @@ QWidget* TWndGfxEdit::buildViewPanel() {
   for (auto [menu, cels] : {std::pair{ddLoop->menu(), false}, {ddCel->menu(), true}}) {
     const std::pair<const char*, AddAt> places[] = {{"Add To &End", AddAt::End}, {"&Append", AddAt::Append}, {"&Insert", AddAt::Insert}};
     for (const auto& [text, where] : places)
-      connect(menu->addAction(text), &QAction::triggered, this, [this, cels, where = where] { cels ? addCel(where) : addLoop(where); });
+      connect(menu->addAction(text), &QAction::triggered, this, [this, cels = cels, where = where] { cels ? addCel(where) : addLoop(where); });
     menu->addSeparator();
     if (cels)
       connect(menu->addAction("&Delete Cel"), &QAction::triggered, this, &TWndGfxEdit::deleteCel);
