@@ -3,18 +3,13 @@
 // offscreen. The goal is under 2 ms a point (a mouse reports about every 8 ms).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "app/editor_kinds.h"
 #include "app/gfxedit/Gfxedit.h"
 #include "app/gfxedit/gfx_canvas.h"
-#include "app/shell/Config.h"
-#include "app/shell/Main.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -24,19 +19,7 @@ constexpr int kPoints = 200;
 
 struct Fixture {
   Fixture() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath("share").toLocal8Bit());
-    static int argc = 1;
-    static char name[] = "bench_gfx_editor";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-    QSettings(kSettingsOrganisation, kSettingsApplication).setValue("SplashScreen", false);
-    main = std::make_unique<TWndMain>();
-    main->settingsRemoved();  // a benchmark leaves the settings alone
-    AddEditorKinds(*main);
-    main->resize(1200, 800);
-    main->show();
+    main = bench::BenchMainWindow();
     main->ViewEditor1->trigger();
     if (main->records().empty()) return;
     editor = qobject_cast<TWndGfxEdit*>(main->records().back()->window);
@@ -47,8 +30,6 @@ struct Fixture {
     editor->setZoom(8);
     QApplication::processEvents();
   }
-  QTemporaryDir home;
-  std::unique_ptr<QApplication> app;
   std::unique_ptr<TWndMain> main;
   TWndGfxEdit* editor = nullptr;
 };

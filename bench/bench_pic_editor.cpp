@@ -3,19 +3,15 @@
 // and one in the middle, which draws again from the nearest checkpoint. The goal is 4 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "app/editor_kinds.h"
 #include "app/picedit/Picedit.h"
 #include "app/picedit/pic_canvas.h"
-#include "app/shell/Config.h"
-#include "app/shell/Main.h"
 #include "builder/game_builder.h"
 #include "core/pictures/picture_file.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -38,18 +34,8 @@ Bytes BusyPicture() {
 
 struct Fixture {
   Fixture() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
-    static int argc = 1;
-    static char name[] = "bench_pic_editor";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-    QSettings(kSettingsOrganisation, kSettingsApplication).setValue("SplashScreen", false);
-    main = std::make_unique<TWndMain>();
-    AddEditorKinds(*main);
-    main->settingsRemoved();
-    main->show();
-    const QString file = home.filePath("pic.001");
+    main = bench::BenchMainWindow();
+    const QString file = QString::fromStdString((dir / "pic.001").string());
     QFile out(file);
     const Bytes bytes = PictureFileBytes(BusyPicture());
     out.open(QIODevice::WriteOnly);
@@ -58,8 +44,7 @@ struct Fixture {
     main->ProcessPendingArgument(file);
     editor = main->records().empty() ? nullptr : qobject_cast<TWndPicEdit*>(main->records().back()->window);
   }
-  QTemporaryDir home;
-  std::unique_ptr<QApplication> app;
+  test::TempDir dir;
   std::unique_ptr<TWndMain> main;
   TWndPicEdit* editor = nullptr;
 };

@@ -3,14 +3,11 @@
 // goal is far below a frame (16 ms) so that walking through a game's pictures feels instant.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "app/explorer/Explorer.h"
 #include "app/explorer/preview_pane.h"
-#include "app/shell/Main.h"
+#include "window_fixture.h"
 #include "core/archive/resource_types.h"
 #include "core/raster/view_codec.h"
 #include "builder/game_builder.h"
@@ -56,35 +53,22 @@ Bytes BusyView(int seed) {
   return *EncodeView(view, EgaView, host);
 }
 
-// The explorer on a generated game, shown offscreen, with a private settings store (preview pane
-// on, no splash) so that the user's own settings neither change nor steer the figures.
+// The explorer on a generated game, shown offscreen (the preview pane is on by default).
 struct Fixture {
   Fixture() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath("share").toLocal8Bit());
-    static int argc = 1;
-    static char name[] = "bench_preview";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-    QSettings(kSettingsOrganisation, kSettingsApplication).setValue("SplashScreen", false);
     // The detection resources (View 0 among them) make the game an SCI0 game that loads.
     test::GameBuilder builder;
     test::AddDetectableSci0(builder);
     for (int i = 0; i < 8; ++i) builder.add(RtPic, i, BusyPicture(i, 60), i % 2 ? 1 : 0);
     for (int i = 0; i < 8; ++i) builder.add(RtView, 10 + i, BusyView(i), i % 2 ? 1 : 0);
     builder.write(dir.path());
-    main = std::make_unique<TWndMain>();
+    main = bench::BenchMainWindow();
     main->host().setResponder([this](int, const std::string& text, const std::string&) {
       reports += text + "\n";
       return Button::Ok;
     });
-    main->settingsRemoved();  // a benchmark leaves the settings alone
-    main->show();
     loaded = main->OpenGameAt(QString::fromStdString(dir.path().string()));
   }
-  QTemporaryDir home;  // the settings store of this run
-  std::unique_ptr<QApplication> app;
   test::TempDir dir;
   std::unique_ptr<TWndMain> main;
   bool loaded = false;

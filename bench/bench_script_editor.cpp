@@ -5,32 +5,21 @@
 // (each turn is one compile, so the window answers between them).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "app/editor_kinds.h"
 #include "app/scriptedit/Scriptedit.h"
 #include "app/scriptedit/script_document.h"
-#include "app/shell/Main.h"
 #include "builder/game_builder.h"
 #include "core/archive/ini_file.h"
 #include "core/archive/new_game.h"
 #include "core/archive/resource_types.h"
+#include "window_fixture.h"
 
 namespace {
 
 using namespace kestrane;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_script_editor";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // Room `number`: an instance and a procedure of `lines` statements.
 std::string Room(int number, int lines) {
@@ -53,7 +42,6 @@ std::string Room(int number, int lines) {
 // script list, open in a main window with the script editor on script 0's source.
 struct EditorBench {
   EditorBench(int rooms, int lines) {
-    App();
     SilentHost silent;
     NewGameRequest request;
     request.path = dir.path().string();
@@ -66,9 +54,7 @@ struct EditorBench {
       ini.setValue("Script", "n" + std::string(room < 10 ? "00" : "0") + std::to_string(room), name);
     }
     ini.save(silent);
-    main = std::make_unique<TWndMain>();
-    AddEditorKinds(*main);
-    main->host().setResponder([](int, const std::string&, const std::string&) { return Button::Ok; });
+    main = bench::BenchMainWindow();
     main->OpenGameAt(QString::fromStdString(dir.path().string()));
     main->OpenEditor(RtScript, nullptr, 0, std::nullopt, 1, QString::fromStdString((dir / "src" / "main.sc").string()));
     editor = qobject_cast<TWndScriptEdit*>(main->records().back()->window);
