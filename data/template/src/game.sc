@@ -22,8 +22,13 @@
 (class Inv of Set
   (properties carrying 0 empty 0)
 )
+// A region's script gets the region as its client.
 (class Rgn of Obj
-  (properties number 0)
+  (properties number 0 curScript 0)
+  (method (setScript newScript)
+    (= curScript newScript)
+    (if (newScript) (send newScript:init(self)))
+  )
 )
 (class Rm of Rgn
   (properties picture 0 style 0 north 0 east 0 south 0 west 0 description 0)

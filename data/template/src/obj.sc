@@ -74,6 +74,7 @@
 )
 (class Script of Obj
   (properties client 0 state 0 start 0 timer 0 cycles 0 seconds 0)
+  (method (init theClient) (= client theClient))
   (method (changeState newState) (= state newState))
   (method (cue) (self:changeState((+ state 1))))
 )

@@ -22,6 +22,11 @@
     (= brBottom (+ y 1))
     (= brTop (- brBottom 2))
   )
+  (method (posn newX newY)
+    (= x newX)
+    (= y newY)
+    (self:setBase())
+  )
 )
 (class PV of View
   (properties)
