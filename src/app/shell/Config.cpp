@@ -76,6 +76,7 @@ sCONFIG LoadConfig(QSettings& s) {
   }
   c.shTabWidth = Read(s, "shTabWidth", c.shTabWidth);
   c.shExtraLineSpacing = Read(s, "shExtraLineSpacing", c.shExtraLineSpacing);
+  c.shCodeReferenceVisible = Read(s, "shCodeReference.Visible", c.shCodeReferenceVisible);
   c.FullScreen = Read(s, "FullScreen", c.FullScreen);
   c.GameLauncher = Read(s, "GameLauncher", c.GameLauncher);
   c.HelpInBrowser = Read(s, "HelpInBrowser", c.HelpInBrowser);
@@ -132,6 +133,7 @@ void SaveConfig(QSettings& s, const sCONFIG& c) {
   }
   s.setValue("shTabWidth", c.shTabWidth);
   s.setValue("shExtraLineSpacing", c.shExtraLineSpacing);
+  s.setValue("shCodeReference.Visible", c.shCodeReferenceVisible);
   s.setValue("GameLauncher", c.GameLauncher);
   s.setValue("HelpInBrowser", c.HelpInBrowser);
   s.setValue("UpdateUrl", c.UpdateUrl);

@@ -59,6 +59,7 @@ struct sCONFIG {
   bool shGutterVisible = true;
   int shTabWidth = 4;
   int shExtraLineSpacing = 0;
+  bool shCodeReferenceVisible = true;  // the script editor's code reference pane is shown
   bool FullScreen = false;
   // How Run Game starts the interpreter on this system: "auto" (dosbox for DOS programs when
   // installed, else scummvm on the game folder), "dosbox", "scummvm", or a program path that
