@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev
   libpng-dev
+  python3  # the manual's page generators, and the test that their pages are current
   xvfb xauth imagemagick xdotool openbox  # the smoke tour: an X server, keys, a window manager
   scummvm  # runs the games (Run Game, the template game's test)
 )

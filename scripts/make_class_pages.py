@@ -151,6 +151,7 @@ def index_page(classes, summaries):
 def main():
     folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "data" / "help"
     scc = folder / "scc"
+    scc.mkdir(parents=True, exist_ok=True)
     classes = read_classes()
     summaries = read_summaries()
     missing = sorted(set(classes) - set(summaries))
