@@ -11,6 +11,7 @@
 #include "cli_runner.h"
 #include "core/archive/folder_reader.h"
 #include "core/archive/resource_types.h"
+#include "core/scripts/room_script.h"
 #include "builder/game_builder.h"
 
 namespace kestrane {
@@ -73,6 +74,30 @@ TEST_F(TemplateCompileCli, EveryScriptRecompilesInPlaceToWhatTheTemplateHolds) {
   for (size_t i = 0; i < std::size(kScripts); ++i)
     EXPECT_EQ(ObjectFile(kScripts[i]), objectFiles[i]) << kScripts[i];
   EXPECT_FALSE(ReadFolderResource(game(), RtVocab, 900));
+}
+
+// The source the New Room dialog writes, with the object files it ticks in a new game, compiles
+// against the template into script N whose public entry is the room, for a room that shows its own
+// picture and one that shows another.
+TEST_F(TemplateCompileCli, AGeneratedRoomCompilesAgainstTheTemplate) {
+  struct Room {
+    int number;
+    int picture;
+  };
+  for (const Room room : {Room{1, 1}, Room{42, 0}}) {
+    SCOPED_TRACE(room.number);
+    std::ofstream(game() / "src" / RoomScriptFileName(room.number))
+        << RoomScriptText(room.number, room.picture, {"game", "main", "obj"});
+
+    CliRun compiled = Compile(RoomScriptName(room.number));
+    ASSERT_EQ(compiled.status, 0) << compiled.out << compiled.err;
+    EXPECT_EQ(compiled.err, "");
+    CliRun summary = Cli({"summary", game().string(), "script", std::to_string(room.number)});
+    ASSERT_EQ(summary.status, 0) << summary.err;
+    EXPECT_THAT(summary.out, HasSubstr("Total Public: 1"));
+    EXPECT_THAT(summary.out, HasSubstr("(instance " + RoomScriptName(room.number) + ")"));
+    EXPECT_THAT(summary.out, HasSubstr("(instance RoomScript)"));
+  }
 }
 
 // Said strings need the word list: the compile fails naming it, and the game is left as it was.
