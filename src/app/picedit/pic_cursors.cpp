@@ -4,26 +4,11 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "app/common/drawn_cursor.h"
+
 namespace kestrane {
 
 namespace {
-
-constexpr int kSize = 32;
-
-// A transparent cursor image with a white halo under the black strokes, so it shows on any colour.
-template <class Draw>
-QPixmap CursorImage(Draw draw) {
-  QPixmap pixmap(kSize, kSize);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 3}, std::pair{QColor(Qt::black), 1}}) {
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
-    p.setBrush(Qt::NoBrush);
-    draw(p);
-  }
-  return pixmap;
-}
 
 QCursor LineCursor() {
   return QCursor(CursorImage([](QPainter& p) {
