@@ -41,7 +41,7 @@ void FontPreviewPage::draw() {
     imgFont->resize(0, 0);
     return;
   }
-  const QImage table = FontTable(*m_font, qMax(16, m_scroll->viewport()->width() - 20));
+  const QImage table = FontTableImage(*m_font, qMax(16, m_scroll->viewport()->width() - 20));
   imgFont->setPixmap(QPixmap::fromImage(table));
   imgFont->resize(table.size());
 }

@@ -45,7 +45,7 @@ QImage PaletteGrid(const ColourTable& table, int columns, int rows, int width, i
   return image;
 }
 
-QImage FontTable(const FontModel& font, int width) {
+QImage FontTableImage(const FontModel& font, int width) {
   // Cells as wide as the widest character plus a gap, wrapped to the width.
   int cellW = 4, cellH = qMax<int>(font.lineHeight, 1);
   for (const FontChar& c : font.chars) {

@@ -21,7 +21,7 @@ QImage PictureImage(const Picture& picture, const PictureRender& render, PicScre
 // The palette's colours as a grid of columns x rows cells over a width x height image on `background`.
 QImage PaletteGrid(const ColourTable& table, int columns, int rows, int width, int height, const QColor& background);
 // Every character of the font in a grid that fits `width` pixels.
-QImage FontTable(const FontModel& font, int width);
+QImage FontTableImage(const FontModel& font, int width);
 // The 0x00RRGGBB colour of a palette slot.
 QColor TableColour(const ColourTable& table, int index);
 
