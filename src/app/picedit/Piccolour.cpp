@@ -59,6 +59,10 @@ void PicClickImage::mouseMoveEvent(QMouseEvent* event) {
   if (moved) moved(event->position().toPoint() / m_scale);
 }
 
+void PicClickImage::mouseReleaseEvent(QMouseEvent* event) {
+  if (released) released(event->position().toPoint() / m_scale);
+}
+
 void PicClickImage::leaveEvent(QEvent*) {
   if (moved) moved({-1, -1});
 }

@@ -25,11 +25,13 @@ class PicClickImage : public QWidget {
   const QImage& image() const { return m_image; }
   std::function<void(QPoint, Qt::MouseButton)> pressed;
   std::function<void(QPoint)> moved;  // (-1, -1) when the mouse leaves
+  std::function<void(QPoint)> released;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent*) override;
 
  private:

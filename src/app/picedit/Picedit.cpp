@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/common/editor_chrome.h"
 #include "app/picedit/pic_canvas.h"
@@ -109,6 +110,20 @@ TWndPicEdit::TWndPicEdit(const EditorContext& context)
 }
 
 TWndPicEdit::~TWndPicEdit() = default;
+
+void TWndPicEdit::showEvent(QShowEvent* event) {
+  ModelEditorWindow::showEvent(event);
+  QWidget* frame = parentWidget();  // the frame's child window
+  if (m_fitted || !frame || !frame->parentWidget() || frame->isMaximized()) return;
+  m_fitted = true;
+  layout()->activate();
+  const QSize missing = (imgCanvas->size() - sbCanvas->maximumViewportSize()).expandedTo({0, 0});
+  const QRect area = frame->parentWidget()->rect();
+  const QSize size = (frame->size() + missing).boundedTo(area.size());
+  // Moved back where it would reach past the frame's area.
+  const QPoint at(std::min(frame->x(), area.width() - size.width()), std::min(frame->y(), area.height() - size.height()));
+  frame->setGeometry(QRect(at, size));
+}
 
 void TWndPicEdit::buildActions() {
   const QStyle* s = style();

@@ -62,9 +62,9 @@ class TWndPicEdit : public ModelEditorWindow {
   void chooseColour(int screen);
   // Writes a choice the colour dialog returned.
   void applyColourChoice(const PicColourChoice& choice);
-  // Lays an image file over the visual screen of a VGA picture and embeds the whole screen.
+  // The import dialog: a BMP or PNG image laid over the visual screen of a VGA picture, and
+  // the whole screen embedded.
   void AddBitmap1Click();
-  void addBitmap(const QImage& image);
   // A change of the pen controls: writes the pattern flags.
   void writePattern(uint8_t flags);
 
@@ -114,6 +114,10 @@ class TWndPicEdit : public ModelEditorWindow {
   QAction* AddBitmap1;  // VGA pictures only
   QAction *GoStart1, *StepBack1, *StepForward1, *GoEnd1, *DeleteCommand1, *Crop1;
 
+ protected:
+  // The first time: the window grows to show the whole canvas, as far as the frame has room.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void clearModel() override;
   bool loadFile(const QString& path, const Bytes& bytes) override;
@@ -141,6 +145,8 @@ class TWndPicEdit : public ModelEditorWindow {
   void zoomClick(PicPoint point, Qt::MouseButton button);
   // An image file the user chooses; null when cancelled or unreadable (reported).
   QImage chooseImage(const QString& title, const char* filter);
+  // The clipboard's image; null (with a beep and a message) when it holds none.
+  QImage clipboardImage();
 
   Picture m_picture;
   PictureRenderer m_renderer;
@@ -150,6 +156,10 @@ class TWndPicEdit : public ModelEditorWindow {
   int m_defaultPalette = 0;
   QImage m_tracing;  // 320 x 190 RGB32, or null
   std::optional<PicPoint> m_mouse;  // the picture point under the mouse
+  // Set while the picture loads or saves: the canvas ignores the mouse (the Add Resource dialog
+  // of a save runs an event loop).
+  bool m_busy = false;
+  bool m_fitted = false;  // the window was sized to its canvas once
 };
 
 // The picture editor's kind: Pic resources of the command formats and pic files.

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QScopedValueRollback>
 
 #include "app/common/editor_flags.h"
 #include "app/common/gui_host.h"
@@ -17,7 +19,26 @@
 namespace kestrane {
 
 namespace {
+
 constexpr const char* kBitmapFilter = "Bitmaps (*.bmp)|*.bmp|PNG Images (*.png)|*.png|All Files (*.*)|*.*";
+
+// The 320 x 190 image as 32-bit pixels, row by row under a "Please Wait..." window.
+QImage ConvertTracing(const QImage& fitted, QWidget* parent) {
+  QProgressDialog wait("Processing...", QString(), 0, kScreenHeight, parent);
+  wait.setObjectName("dlgWait");
+  wait.setWindowTitle("Please Wait...");
+  wait.setCancelButton(nullptr);
+  wait.setWindowModality(Qt::NonModal);
+  wait.show();
+  QImage tracing(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) tracing.setPixel(x, y, fitted.pixel(x, y));
+    wait.setValue(y + 1);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  return tracing;
+}
+
 }  // namespace
 
 void TWndPicEdit::clearModel() { replacePicture(NewPictureStream()); }
@@ -28,6 +49,7 @@ bool TWndPicEdit::loadFile(const QString& path, const Bytes& bytes) {
 }
 
 bool TWndPicEdit::replacePicture(const Bytes& stream) {
+  const QScopedValueRollback busy(m_busy, true);
   // An empty body has no end marker to draw up to: it edits as a picture of only 0xFF.
   std::optional<Picture> picture =
       CreatePicture(stream.empty() ? Bytes{PicOp::End} : stream, PicEditMode::Editor, m_picture.format, host());
@@ -42,6 +64,7 @@ bool TWndPicEdit::replacePicture(const Bytes& stream) {
 
 bool TWndPicEdit::Save1Click() {
   if (!m_toGame && record()->fileName.isEmpty()) return SaveAs1Click();
+  const QScopedValueRollback busy(m_busy, true);
   return writeToTarget(m_picture.data, PictureFileBytes(m_picture.data), "Picture saved.");
 }
 
@@ -51,14 +74,15 @@ void TWndPicEdit::Copy1Click() {
   QApplication::clipboard()->setImage(ScreenImage(render(), PicScreen(m_screen)));
 }
 
-void TWndPicEdit::PasteTracing1Click() {
+void TWndPicEdit::PasteTracing1Click() { setTracingImage(clipboardImage()); }
+
+QImage TWndPicEdit::clipboardImage() {
   const QImage image = QApplication::clipboard()->image();
   if (image.isNull()) {
     QApplication::beep();
     host().report(MessageKind::Error, "Clipboard does not contain a valid Bitmap!");
-    return;
   }
-  setTracingImage(image);
+  return image;
 }
 
 QImage TWndPicEdit::chooseImage(const QString& title, const char* filter) {
@@ -76,20 +100,20 @@ void TWndPicEdit::LoadTracing1Click() { setTracingImage(chooseImage("Load Tracin
 
 bool TWndPicEdit::setTracingImage(const QImage& image) {
   if (image.isNull()) return false;
-  QImage tracing;
+  QImage fitted;
   if (image.size() == QSize(kScreenWidth, kScreenHeight)) {
-    tracing = image.convertToFormat(QImage::Format_RGB32);
+    fitted = image;
   } else if (host().reportTitled(MessageKind::Message | MessageKind::YesNo,
                                  "The bitmap's dimensions do not match the picture's (320x190). Would it to be scaled?",
                                  "Scale The Picture?") == Button::Yes) {
-    tracing = image.scaled(kScreenWidth, kScreenHeight).convertToFormat(QImage::Format_RGB32);
+    fitted = image.scaled(kScreenWidth, kScreenHeight);
   } else {
     // Unscaled at the top left, cropped, on white.
-    tracing = QImage(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
-    tracing.fill(Qt::white);
-    QPainter(&tracing).drawImage(0, 0, image);
+    fitted = QImage(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    fitted.fill(Qt::white);
+    QPainter(&fitted).drawImage(0, 0, image);
   }
-  m_tracing = tracing;
+  m_tracing = ConvertTracing(fitted, this);
   ShowTracing1->setChecked(true);
   repaintCanvas();
   return true;

@@ -122,6 +122,7 @@ std::pair<PicPoint, int> TWndPicEdit::pointAt(QPoint at, Qt::KeyboardModifiers m
 }
 
 void TWndPicEdit::canvasPress(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+  if (m_busy) return;
   const auto [point, angle] = pointAt(at, modifiers);
   if (m_tool == PicTool::Zoom) return zoomClick(point, button);
   if (button != Qt::LeftButton) return endCommand();
@@ -144,6 +145,7 @@ void TWndPicEdit::zoomClick(PicPoint point, Qt::MouseButton button) {
 }
 
 void TWndPicEdit::canvasMove(QPoint at, Qt::KeyboardModifiers modifiers) {
+  if (m_busy) return;
   const auto [point, angle] = pointAt(at, modifiers);
   m_mouse = point;
   showStatus(point, angle);
