@@ -4,6 +4,12 @@
 // find and replace, the new room generator and the code reference.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDockWidget>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -24,6 +30,7 @@
 #include "app/scriptedit/script_document.h"
 #include "app/scriptedit/script_find_dialog.h"
 #include "app/scriptedit/script_reference.h"
+#include "app/shell/Config.h"
 #include "core/archive/ini_file.h"
 #include "core/archive/new_game.h"
 #include "core/archive/resource_types.h"
@@ -398,6 +405,38 @@ class ScriptEditorTest : public QObject {
     QVERIFY(!editor->activeDocument()->header());
   }
 
+  // A newcomer's first room: New Room 1 with the dialog's defaults, then F8 compiles it into the
+  // game, where the explorer and kestrane-cli find script 1 with the room as its public entry.
+  void aNewRoomCompilesIntoTheTemplateGame() {
+    TemplateGame g;
+    QVERIFY(g.ok);
+    g.f.main->ScriptEditor1->trigger();
+    auto* editor = NewestEditor<TWndScriptEdit>(*g.f.main);
+    ModalScript user;
+    user.then([](QWidget* modal) {
+      if (auto* dialog = qobject_cast<TDlgNewRoom*>(modal)) {
+        dialog->Edit1->setText("1");
+        dialog->btnOK->click();
+      }
+    });
+    editor->RoomScript1->trigger();
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
+    QCOMPARE(editor->activeDocument()->path(), Path(g.src("rm001.sc")));
+
+    editor->Compile1->trigger();
+    const QStringList lines = editor->messageLines();
+    QCOMPARE(lines.value(lines.size() - 1), Path(g.src("rm001.sc")) + " Successful!");
+    QVERIFY2(lines.filter("[Error]").isEmpty(), qPrintable(lines.join('\n')));
+    QVERIFY(g.f.main->game().catalogue().FindEntry(RtScript, 1, -1, -1));
+
+    QProcess cli;
+    cli.start(Cli(), {"summary", Path(g.dir.path()), "script", "1"});
+    QVERIFY(cli.waitForFinished(30000));
+    const QString summary = cli.readAllStandardOutput();
+    QVERIFY2(summary.contains("(instance rm001)") && summary.contains("(instance RoomScript)"),
+             qPrintable(summary + cli.readAllStandardError()));
+  }
+
   void theCodeReferenceListsKernelsAndClassesInOrder() {
     TemplateGame g;
     QVERIFY(g.ok);
@@ -498,21 +537,95 @@ class ScriptEditorTest : public QObject {
     Discard(editor);
   }
 
-  void printPreviewShowsTheDocument() {
+  // The real print dialog prints into a PDF file (no printer needed) and the real preview
+  // shows the same pages: a long script takes several.
+  void printAndPreviewGiveTheScriptsPages() {
+    test::TempDir dir;
     MainFixture f(Dialogs::Real);
     f.main->ScriptEditor1->trigger();
     auto* editor = NewestEditor<TWndScriptEdit>(*f.main);
-    editor->activeDocument()->setText("(script 1)\n");
+    QString source;
+    for (int i = 0; i < 150; ++i) source += QString("(= local%1 %1) // line %1\n").arg(i);
+    editor->activeDocument()->setText(source);
+
     QString title;
+    int previewPages = 0;
     ModalScript user;
     user.then([&](QWidget* modal) {
       title = modal->windowTitle();
+      if (auto* preview = modal->findChild<QPrintPreviewWidget*>()) previewPages = preview->pageCount();
       static_cast<QDialog*>(modal)->reject();
     });
     editor->PrintPreview1->trigger();
-    QVERIFY(user.finished());
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
     QCOMPARE(title, QString("Print Preview"));
+    QVERIFY2(previewPages > 1, qPrintable(QString::number(previewPages)));
+
+    const QString pdf = Path(dir / "script.pdf");
+    user.then([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QPrintDialog*>(modal);
+      auto* name = dialog ? dialog->findChild<QLineEdit*>("filename") : nullptr;
+      if (!name) return void(static_cast<QDialog*>(modal)->reject());
+      name->setText(pdf);
+      dialog->accept();
+    });
+    editor->Print1->trigger();
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page\\b")), previewPages);
     Discard(editor);
+  }
+
+  // The code reference is a dock: it floats, its close button hides it, the Panes menu item
+  // follows it and brings it back, and the next window and the next session remember it.
+  void theCodeReferenceDocksAndItsVisibilityIsRemembered() {
+    MainFixture f(Dialogs::Real);
+    f.main->show();  // the dock's close button acts on a shown dock
+    f.main->ScriptEditor1->trigger();
+    auto* editor = NewestEditor<TWndScriptEdit>(*f.main);
+    QDockWidget* dock = editor->dkReference;
+    QVERIFY(dock->isVisibleTo(editor));
+    QVERIFY(editor->ShowCodeReference1->isChecked());
+    QVERIFY(dock->features() & QDockWidget::DockWidgetClosable);
+    QVERIFY(dock->features() & QDockWidget::DockWidgetFloatable);
+    QCOMPARE(dock->widget(), static_cast<QWidget*>(editor->referencePane()));
+    dock->setFloating(true);
+    QVERIFY(dock->isFloating());
+    dock->setFloating(false);
+
+    dock->close();
+    QVERIFY(!editor->ShowCodeReference1->isChecked());
+    editor->parentWidget()->close();
+    QVERIFY(!f.main->config().shCodeReferenceVisible);
+
+    f.main->ScriptEditor1->trigger();
+    editor = NewestEditor<TWndScriptEdit>(*f.main);
+    QVERIFY(!editor->dkReference->isVisibleTo(editor));
+    QVERIFY(!editor->ShowCodeReference1->isChecked());
+    editor->ShowCodeReference1->trigger();
+    QVERIFY(editor->dkReference->isVisibleTo(editor));
+    QVERIFY(editor->ShowCodeReference1->isChecked());
+
+    // The store keeps the choice under its own name.
+    test::TempDir dir;
+    QSettings store(Path(dir / "settings.ini"), QSettings::IniFormat);
+    SaveConfig(store, f.main->config());
+    QCOMPARE(store.value("shCodeReference.Visible").toBool(), false);
+    QCOMPARE(LoadConfig(store).shCodeReferenceVisible, false);
+  }
+
+  // The make-file items exist but stay hidden: the window has no make files.
+  void theMakeFileItemsAreHidden() {
+    MainFixture f;
+    f.main->ScriptEditor1->trigger();
+    auto* editor = NewestEditor<TWndScriptEdit>(*f.main);
+    QCOMPARE(editor->CompileMakeFile1->text(), QString("Compile &Make File"));
+    QCOMPARE(editor->MakeFileEditor1->text(), QString("&Make File Editor"));
+    QVERIFY(!editor->CompileMakeFile1->isVisible());
+    QVERIFY(!editor->MakeFileEditor1->isVisible());
   }
 
   void scriptFilesOpenFromTheCommandLine() {

@@ -1,8 +1,10 @@
 // TWndScriptEdit: construction, the commands and menus, and the editor kinds.
 #include "app/scriptedit/Scriptedit.h"
 
+#include <QDockWidget>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSplitter>
 #include <QStatusBar>
@@ -59,6 +61,8 @@ TWndScriptEdit::TWndScriptEdit(const EditorContext& context) : m_services(*conte
   m_reference->setParts(remembered.referenceParts);
   ClassReference1->setChecked(remembered.referenceParts & kClassReferencePart);
   KernelReference1->setChecked(remembered.referenceParts & kKernelReferencePart);
+  dkReference->setVisible(remembered.referenceVisible);
+  ShowCodeReference1->setChecked(remembered.referenceVisible);
   splMessages->widget(1)->hide();
   const QString file = context.record ? context.record->fileName : QString();
   const bool header = context.record && (context.record->flags & EditorFlag::Header);
@@ -120,7 +124,7 @@ void TWndScriptEdit::buildCommands() {
   ShowCodeReference1 = AddWindowCommand(this, "ShowCodeReference1", "&Show Code Reference");
   ClassReference1 = AddWindowCommand(this, "ClassReference1", "&Class Reference");
   KernelReference1 = AddWindowCommand(this, "KernelReference1", "&Kernel Reference");
-  for (QAction* part : {ClassReference1, KernelReference1}) part->setCheckable(true);
+  for (QAction* item : {ShowCodeReference1, ClassReference1, KernelReference1}) item->setCheckable(true);
 
   Compile1 = AddWindowCommand(this, "Compile1", "&Compile", &TWndScriptEdit::Compile1Click,
                               s.standardIcon(QStyle::SP_MediaPlay), QKeySequence(Qt::Key_F8), "Compile (F8)");
@@ -128,6 +132,8 @@ void TWndScriptEdit::buildCommands() {
                                     s.standardIcon(QStyle::SP_MediaSeekForward), QKeySequence(Qt::Key_F9),
                                     "Compile and Run (F9)");
   CompileAll1 = AddWindowCommand(this, "CompileAll1", "Compile &All Scripts", &TWndScriptEdit::CompileAll1Click);
+  CompileMakeFile1 = AddWindowCommand(this, "CompileMakeFile1", "Compile &Make File");
+  MakeFileEditor1 = AddWindowCommand(this, "MakeFileEditor1", "&Make File Editor");
   // Both open the editor options: the editor has no other environment settings.
   EnvironmentOptions1 = AddWindowCommand(this, "EnvironmentOptions1", "Environment &Options",
                                          &TWndScriptEdit::EditorOptions1Click);
@@ -150,20 +156,31 @@ void TWndScriptEdit::buildMenus() {
   // The frame has View and Tools menus of its own: the window's options go under Edit and its
   // panes under a menu of their own, so that the bar never shows two menus of one name.
   edit->addSeparator();
-  edit->addActions({EnvironmentOptions1, EditorOptions1});
+  edit->addActions({EnvironmentOptions1, EditorOptions1, MakeFileEditor1});
   addEditorMenu("&Search")->addActions({Find1, FindAgain1, Replace1});
   addEditorMenu("&Panes")->addActions({Messages1, ShowCodeReference1, ClassReference1, KernelReference1});
-  addEditorMenu("&Compile")->addActions({Compile1, CompileAndRun1, CompileAll1});
+  addEditorMenu("&Compile")->addActions({Compile1, CompileAndRun1, CompileAll1, CompileMakeFile1});
   CompileAll1->setVisible(m_gameMode);
+  CompileMakeFile1->setVisible(false);
+  MakeFileEditor1->setVisible(false);
 }
 
 QWidget* TWndScriptEdit::buildBody() {
-  auto* body = new QSplitter(Qt::Horizontal, this);
-  body->setObjectName("splReference");
-  m_reference = new ScriptReferencePane(m_services, body);
+  // A main window of its own inside the window, so that the reference pane docks, floats and
+  // closes like any dock.
+  auto* body = new QMainWindow(this);
+  body->setWindowFlags(Qt::Widget);
+  body->setObjectName("mwScriptBody");
+  dkReference = new QDockWidget("Code Reference", body);
+  dkReference->setObjectName("dkReference");
+  dkReference->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  m_reference = new ScriptReferencePane(m_services, dkReference);
   m_reference->setMinimumWidth(148);
+  dkReference->setWidget(m_reference);
+  body->addDockWidget(Qt::LeftDockWidgetArea, dkReference);
   splMessages = new QSplitter(Qt::Vertical, body);
   splMessages->setObjectName("splMessages");
+  body->setCentralWidget(splMessages);
   PageControl1 = new QTabWidget(splMessages);
   PageControl1->setObjectName("PageControl1");
   PageControl1->setDocumentMode(true);
@@ -176,14 +193,13 @@ QWidget* TWndScriptEdit::buildBody() {
           [this](QListWidgetItem* item) { jumpToMessage(lbMessages->row(item)); });
   splMessages->setStretchFactor(0, 4);
   splMessages->setStretchFactor(1, 1);
-  body->setStretchFactor(0, 0);
-  body->setStretchFactor(1, 1);
-  body->setSizes({148, 600});
 
-  connect(ShowCodeReference1, &QAction::triggered, this, [this] {
-    m_reference->show();
-    if (!m_reference->parts()) ClassReference1->trigger();
+  // The menu item follows the dock, which its own close button may hide.
+  connect(ShowCodeReference1, &QAction::triggered, this, [this](bool shown) {
+    dkReference->setVisible(shown);
+    if (shown && !m_reference->parts()) ClassReference1->trigger();
   });
+  connect(dkReference->toggleViewAction(), &QAction::toggled, ShowCodeReference1, &QAction::setChecked);
   for (QAction* part : {ClassReference1, KernelReference1})
     connect(part, &QAction::toggled, this, [this] {
       m_reference->setParts((ClassReference1->isChecked() ? kClassReferencePart : 0) |

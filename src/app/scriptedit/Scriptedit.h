@@ -11,6 +11,7 @@
 #include "app/common/editor_kind.h"
 #include "core/scripts/compiler/compile_script.h"
 
+class QDockWidget;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -85,11 +86,15 @@ class TWndScriptEdit : public EditorWindow {
   QTabWidget* PageControl1;
   QListWidget* lbMessages;
   QSplitter* splMessages;
+  // The code reference: docked at the left of the editors, or floating, or closed.
+  QDockWidget* dkReference;
   QLabel* lblCaret;
   QAction *EmptyScript1, *RoomScript1, *Open1, *OpenSciSh1, *Save1, *SaveAs1, *CloseFile1, *Print1, *PrintPreview1,
       *Close1, *Undo1, *Redo1, *Cut1, *Copy1, *Paste1, *Delete1, *SelectAll1, *Find1, *FindAgain1, *Replace1,
       *Messages1, *ShowCodeReference1, *ClassReference1, *KernelReference1, *Compile1, *CompileAndRun1,
       *CompileAll1, *EnvironmentOptions1, *EditorOptions1, *ExportToHTML1, *OpenDisassembly1;
+  // Always hidden: the window has no make files.
+  QAction *CompileMakeFile1, *MakeFileEditor1;
 
  protected:
   // Once in its frame window: each activation shows the file the explorer asked for.

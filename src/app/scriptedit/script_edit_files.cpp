@@ -198,6 +198,7 @@ void TWndScriptEdit::releaseEditor() {
   if (const ScriptDocument* doc = activeDocument()) {
     ScriptEditorSettings settings = doc->settings();
     settings.referenceParts = m_reference->parts();
+    settings.referenceVisible = !dkReference->isHidden();
     WriteScriptEditorSettings(settings, m_services.config());
   }
 }

@@ -77,6 +77,7 @@ ScriptEditorSettings ReadScriptEditorSettings(const sCONFIG& config) {
   s.extraLineSpacing = config.shExtraLineSpacing;
   s.options = OptionBits(config.shOptions);
   s.referenceParts = g_referenceParts;
+  s.referenceVisible = config.shCodeReferenceVisible;
   return s;
 }
 
@@ -90,6 +91,7 @@ void WriteScriptEditorSettings(const ScriptEditorSettings& s, sCONFIG& config) {
   config.shExtraLineSpacing = s.extraLineSpacing;
   config.shOptions = StoredOptions(s.options);
   g_referenceParts = s.referenceParts;
+  config.shCodeReferenceVisible = s.referenceVisible;
 }
 
 }  // namespace kestrane

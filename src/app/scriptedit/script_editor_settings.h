@@ -39,6 +39,7 @@ struct ScriptEditorSettings {
   int extraLineSpacing = 0;
   uint32_t options = 0;
   int referenceParts = kClassReferencePart | kKernelReferencePart;
+  bool referenceVisible = true;  // the code reference pane is shown
   bool operator==(const ScriptEditorSettings&) const = default;
 };
 
