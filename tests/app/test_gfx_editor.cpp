@@ -15,59 +15,11 @@
 #include "core/archive/standalone.h"
 #include "core/raster/view_codec.h"
 #include "editor_test_support.h"
+#include "gfx_editor_support.h"
 
 namespace kestrane::apptest {
 
 namespace {
-
-using Rows = QStringList;
-
-// The pixels as rows of hex digits (values above 15 show their low digit).
-Rows Text(const PaintImage& image) {
-  Rows rows;
-  for (int y = 0; y < image.height; ++y) {
-    QString row;
-    for (int x = 0; x < image.width; ++x) row += QString::number(image.at(x, y) & 15, 16);
-    rows << row;
-  }
-  return rows;
-}
-
-// The pixels of the item shown, as the document holds them.
-Rows Stored(const TWndGfxEdit& editor) { return Text(*ItemImage(editor.document(), editor.item())); }
-
-// Sends a mouse event to the paint box at the centre of canvas pixel (x, y).
-void Mouse(TWndGfxEdit* editor, QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons held) {
-  const int z = editor->zoom();
-  const QPointF at(pixel.x() * z + z / 2, pixel.y() * z + z / 2);
-  QMouseEvent event(type, at, editor->pbSurface->mapToGlobal(at), button, held, Qt::NoModifier);
-  QApplication::sendEvent(editor->pbSurface, &event);
-}
-
-// Presses at the first point, moves through the others and releases at the last.
-void Stroke(TWndGfxEdit* editor, const QList<QPoint>& points, Qt::MouseButton button = Qt::LeftButton) {
-  Mouse(editor, QEvent::MouseButtonPress, points.front(), button, button);
-  for (const QPoint& p : points.mid(1)) Mouse(editor, QEvent::MouseMove, p, Qt::NoButton, button);
-  Mouse(editor, QEvent::MouseButtonRelease, points.back(), button, Qt::NoButton);
-}
-
-void Enter(QLineEdit* edit, const QString& text) {
-  edit->setText(text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-TWndGfxEdit* NewEditor(MainFixture& f, QAction* tool) {
-  tool->trigger();
-  return NewestEditor<TWndGfxEdit>(*f.main);
-}
-
-// A new EGA view whose cel is cut down to 6 x 5 (every pixel colour 3, cyan).
-TWndGfxEdit* SmallView(MainFixture& f) {
-  TWndGfxEdit* editor = NewEditor(f, f.main->ViewEditor1);
-  Enter(editor->edWidth, "6");
-  Enter(editor->edHeight, "5");
-  return editor;
-}
 
 const Rows kCyan = {"333333", "333333", "333333", "333333", "333333"};
 

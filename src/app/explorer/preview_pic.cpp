@@ -91,7 +91,7 @@ PicPreviewPage::PicPreviewPage(TWndMain& main, QWidget* parent) : QWidget(parent
   connect(tmrPic, &QTimer::timeout, this, &PicPreviewPage::animationTick);
   connect(btnAnimate, &QPushButton::toggled, this, [this](bool on) { on ? tmrPic->start() : tmrPic->stop(); });
   connect(btnToBmp, &QPushButton::clicked, this, [this] {
-    const QString file = m_main.prompts().chooseSaveFile(this, "To Bmp", {}, "Windows Bitmap (*.BMP)|*.bmp", "bmp");
+    const QString file = m_main.prompts().chooseSaveFile(this, "To Bmp", {}, "Windows Bitmap (*.BMP)|*.bmp|PNG Image (*.png)|*.png", "bmp");
     if (!file.isEmpty()) saveBitmap(file);
   });
 }
@@ -158,7 +158,7 @@ void PicPreviewPage::animationTick() {
 
 bool PicPreviewPage::saveBitmap(const QString& file) {
   if (m_image.isNull()) return false;
-  if (m_image.save(file, "BMP")) return true;
+  if (m_image.save(file, file.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP")) return true;
   m_main.host().report(MessageKind::Error, ("Unable to open file " + file + "!").toStdString());
   return false;
 }

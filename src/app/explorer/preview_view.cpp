@@ -249,7 +249,7 @@ void ViewPreviewPage::exportCels() {
   const ViewLoop* loop = chosenLoop();
   if (!m_view || !loop) return;
   // Until the cel export dialog exists here, the loop's cels are written side by side.
-  const QString file = m_main.prompts().chooseSaveFile(this, "To Bmp", {}, "Windows Bitmap (*.BMP)|*.bmp", "bmp");
+  const QString file = m_main.prompts().chooseSaveFile(this, "To Bmp", {}, "Windows Bitmap (*.BMP)|*.bmp|PNG Image (*.png)|*.png", "bmp");
   if (file.isEmpty()) return;
   const ViewLoop* resolved = ResolveLoop(*m_view, *loop);
   int width = 0, height = 0;
@@ -263,7 +263,7 @@ void ViewPreviewPage::exportCels() {
     x += cel.width;
   }
   painter.end();
-  if (!sheet.save(file, "BMP"))
+  if (!sheet.save(file, file.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP"))
     m_main.host().report(MessageKind::Error, ("Unable to open file " + file + "!").toStdString());
 }
 

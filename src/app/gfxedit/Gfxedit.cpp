@@ -4,9 +4,11 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -18,6 +20,7 @@
 #include "app/common/editor_chrome.h"
 #include "app/common/gui_host.h"
 #include "app/gfxedit/gfx_canvas.h"
+#include "app/gfxedit/gfx_item_strip.h"
 #include "app/gfxedit/gfx_palette_grid.h"
 #include "app/shell/Config.h"
 #include "core/archive/resource_types.h"
@@ -66,6 +69,7 @@ constexpr ToolButton kToolButtons[] = {
     {ToolZoom, "sbZoom", "Zoom In/Out", "⊕"},
     {ToolScroll, "sbScroll", "Scroll Canvas", "✥"},
     {ToolSelect, "sbSelection", "Select Region", "⬚"},
+    {ToolSelectResize, "sbSelectionRZ", "Resize Selected Region", "⤡"},
     {ToolSelectMove, "sbSelectionMove", "Drag Selected Region", "⇲"},
     {ToolSelectCopy, "sbSelectionCopy", "Copy Selected Region", "⊞"},
 };
@@ -117,8 +121,8 @@ TWndGfxEdit::TWndGfxEdit(const EditorContext& context, RasterKind kind)
   m_undo.setUndoLimit(std::max(1, m_services.settings().MaxUndos));
   buildActions();
   QWidget* body = buildBody();
-  ToolBar1 = buildChrome("ToolBar1", {}, {{Cut1, Copy1, Paste1, Clear1}},
-                         {{Undo1, Redo1}, {Cut1, Copy1, Paste1}, {FlipH1, FlipV1, Invert1, GreyScale1}}, body);
+  ToolBar1 = buildChrome("ToolBar1", {}, {{Cut1, Copy1, Paste1, Clear1}, {Import1}},
+                         {{Undo1, Redo1}, {Cut1, Copy1, Paste1, Import1}, {FlipH1, FlipV1, Invert1, GreyScale1}}, body);
   buildModeMenus();
   std::optional<RasterDocument> opened;
   if (context.data) opened = DecodeRasterDocument(kind, context.format, *context.data);
@@ -140,6 +144,8 @@ void TWndGfxEdit::buildActions() {
   Paste1 = AddWindowCommand(this, "Paste1", "&Paste", &TWndGfxEdit::Paste1Click,
                             s->standardIcon(QStyle::SP_DialogApplyButton), QKeySequence(Qt::CTRL | Qt::Key_V), "Paste");
   Clear1 = AddWindowCommand(this, "Clear1", "C&lear", &TWndGfxEdit::Clear1Click);
+  Import1 = AddWindowCommand(this, "sbExport", "Import Windows Bitmap (BMP)", &TWndGfxEdit::Import1Click,
+                             s->standardIcon(QStyle::SP_DialogOpenButton), QKeySequence(), "Import Windows Bitmap");
   FlipH1 = AddWindowCommand(this, "sbFlipH", "&Horizontally", QKeySequence(), "Flip Horizontally");
   connect(FlipH1, &QAction::triggered, this, [this] { flip(true); });
   FlipV1 = AddWindowCommand(this, "sbFlipV", "&Vertically", QKeySequence(), "Flip Vertically");
@@ -169,8 +175,13 @@ void TWndGfxEdit::buildActions() {
   connect(NormalViewing1, &QAction::triggered, this, [this] { setZoom(2); });
   Grid1 = AddWindowCommand(this, "Grid1", "&Grid");
   Grid1->setCheckable(true);
-  ChangePalette1 = AddWindowCommand(this, "ChangePalette1", "Change Palette");
-  ChangePalette1->setEnabled(false);  // the palette editor is not part of this window yet
+  ChangePalette1 = AddWindowCommand(this, "ChangePalette1", "Change Palette", &TWndGfxEdit::changePalette);
+  ExportCels1 = AddWindowCommand(this, "ExportCels1", "Export Cels To Bitmap (BMP)", &TWndGfxEdit::exportCels);
+  Animate1 = AddWindowCommand(this, "sbAnimate", "&Animate", &TWndGfxEdit::animate,
+                              s->standardIcon(QStyle::SP_MediaPlay), QKeySequence(), "Animate the loop");
+  ViewFontTable1 = AddWindowCommand(this, "ViewFontTable1", "&View Font Table", &TWndGfxEdit::viewFontTable, QIcon(),
+                                    QKeySequence(Qt::CTRL | Qt::Key_T));
+  FontTester1 = AddWindowCommand(this, "FontTester1", "Font &Tester", &TWndGfxEdit::testFont);
   HotSpot00 = AddWindowCommand(this, "HotSpot00", "Hot Spot (0,0)");
   HotSpot88 = AddWindowCommand(this, "HotSpot88", "Hot Spot (8,8)");
   for (QAction* a : {HotSpot00, HotSpot88}) a->setCheckable(true);
@@ -269,23 +280,42 @@ QWidget* TWndGfxEdit::buildPalettePanel() {
 }
 
 QWidget* TWndGfxEdit::buildBody() {
-  auto* body = new QWidget(this);
-  auto* columns = new QHBoxLayout(body);
-  columns->setContentsMargins(0, 0, 0, 0);
-
-  auto* toolColumn = new QVBoxLayout;
-  auto* toolGrid = new QWidget(body);
+  // The tool panels are dock windows of a main window inside the editor, so they can be taken
+  // out of the tool column, floated and docked again; unlike tool bars they never fold their
+  // contents away when the window is short.
+  auto* dock = new QMainWindow(this);
+  dock->setObjectName("GfxToolDock");
+  dock->setWindowFlags(Qt::Widget);
+  auto* toolGrid = new QWidget(dock);
   toolGrid->setObjectName("DrawingTools");
   buildToolButtons(toolGrid);
   buildPenButtons();
-  toolColumn->addWidget(toolGrid);
-  toolColumn->addWidget(ToolBar5);
-  toolColumn->addWidget(buildPalettePanel());
-  toolColumn->addStretch();
-  lbCoords = new QLabel(body);
+  auto* drawing = new QWidget(dock);
+  auto* drawingColumn = new QVBoxLayout(drawing);
+  drawingColumn->setContentsMargins(0, 0, 0, 0);
+  drawingColumn->addWidget(toolGrid);
+  drawingColumn->addWidget(ToolBar5);
+  lbCoords = new QLabel(dock);
   lbCoords->setObjectName("lbCoords");
-  toolColumn->addWidget(lbCoords);
-  columns->addLayout(toolColumn);
+  lbCoords->setMinimumWidth(96);
+  const std::tuple<QDockWidget**, const char*, const char*, QWidget*> panels[] = {
+      {&tbDrawingTools, "tbDrawingTools", "Drawing Tools", drawing},
+      {&tbPalette, "tbPalette", "Colour Selection", buildPalettePanel()},
+      {&tbCoords, "tbCoords", "Coords", lbCoords},
+  };
+  for (const auto& [panel, name, title, content] : panels) {
+    *panel = new QDockWidget(title, dock);
+    (*panel)->setObjectName(name);
+    (*panel)->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                          QDockWidget::DockWidgetClosable);
+    (*panel)->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    (*panel)->setWidget(content);
+    dock->addDockWidget(Qt::LeftDockWidgetArea, *panel, Qt::Vertical);
+  }
+  auto* body = new QWidget(dock);
+  dock->setCentralWidget(body);
+  auto* columns = new QHBoxLayout(body);
+  columns->setContentsMargins(0, 0, 0, 0);
 
   auto* centre = new QVBoxLayout;
   pnView = buildViewPanel();
@@ -295,6 +325,10 @@ QWidget* TWndGfxEdit::buildBody() {
   centre->addWidget(pnView);
   centre->addWidget(pnFont);
   centre->addWidget(pnCursor);
+  imCels = new GfxItemStrip(body, Qt::Horizontal, "imCels", "sbrCels");
+  imChars = new GfxItemStrip(body, Qt::Vertical, "imChars", "sbrChars");
+  for (GfxItemStrip* s : {imCels, imChars}) connect(s, &GfxItemStrip::chosen, this, &TWndGfxEdit::stripChosen);
+  centre->addWidget(imCels);
   pbSurface = new GfxCanvas(body);
   connect(pbSurface, &GfxCanvas::pressed, this, &TWndGfxEdit::canvasPressed);
   connect(pbSurface, &GfxCanvas::moved, this, &TWndGfxEdit::canvasMoved);
@@ -312,9 +346,12 @@ QWidget* TWndGfxEdit::buildBody() {
   sbSurface->setObjectName("sbSurface");
   sbSurface->setWidget(pbSurface);
   sbSurface->setBackgroundRole(QPalette::Dark);
-  centre->addWidget(sbSurface, 1);
+  auto* canvasRow = new QHBoxLayout;
+  canvasRow->addWidget(sbSurface, 1);
+  canvasRow->addWidget(imChars);
+  centre->addLayout(canvasRow, 1);
   columns->addLayout(centre, 1);
-  return body;
+  return dock;
 }
 
 QMenu* TWndGfxEdit::buildModeMenus() {
@@ -347,6 +384,10 @@ QMenu* TWndGfxEdit::buildModeMenus() {
     connect(a, &QAction::triggered, this, [this, mode = mode] { setShiftMode(mode); });
   }
 
+  QMenu* toolbars = addEditorMenu("&Toolbars");
+  toolbars->setObjectName("Toolbars1");
+  for (QDockWidget* panel : {tbDrawingTools, tbPalette, tbCoords}) toolbars->addAction(panel->toggleViewAction());
+
   QMenu* mode = nullptr;
   switch (m_kind) {
     case RasterKind::View: {
@@ -357,13 +398,14 @@ QMenu* TWndGfxEdit::buildModeMenus() {
       connect(mode->addAction("&Delete Cel"), &QAction::triggered, this, &TWndGfxEdit::deleteCel);
       connect(mode->addAction("Delete &Loop"), &QAction::triggered, this, &TWndGfxEdit::deleteLoop);
       mode->addSeparator();
-      mode->addAction("Export Cels To Bitmap (BMP)")->setEnabled(false);  // comes with the cel export
+      mode->addActions({Animate1, ExportCels1});
+      ToolBar1->addAction(Animate1);
       break;
     }
     case RasterKind::Font:
       mode = addEditorMenu("&Font");
-      mode->addAction("&View Font Table")->setEnabled(false);  // the font previews come later
-      mode->addAction("Font &Tester")->setEnabled(false);
+      mode->addActions({ViewFontTable1, FontTester1});
+      ToolBar1->addActions({ViewFontTable1, FontTester1});
       break;
     case RasterKind::Cursor:
       mode = addEditorMenu("&Cursor");

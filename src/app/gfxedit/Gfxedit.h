@@ -12,12 +12,14 @@
 #include "app/common/model_editor.h"
 #include "app/gfxedit/gfx_history.h"
 #include "app/gfxedit/gfx_tools.h"
+#include "core/raster/animation_frames.h"
 #include "core/raster/paint_transforms.h"
 #include "core/raster/raster_document.h"
 
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -28,6 +30,7 @@ class QToolButton;
 namespace kestrane {
 
 class GfxCanvas;
+class GfxItemStrip;
 class PaletteGrid;
 
 // Where a new cel or loop goes: after the last, after the current one, or in its place.
@@ -67,6 +70,9 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
   void Cut1Click();
   void Paste1Click();
   void Clear1Click();
+  // Import Windows Bitmap: a BMP or PNG file chosen by the user floats over the canvas as a
+  // paste does, its colours reduced to the nearest of the mode's.
+  void Import1Click();
   void flip(bool horizontal);
   void shift(ShiftDirection direction);
   void colourTransform(bool invert);
@@ -81,6 +87,15 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
   void deleteCel();
   void setTransparentColour();
   void chooseMirror(int loop);
+  // The windows opened on the document (each modal).
+  void exportCels();
+  void animate();
+  // The palette editor on a VGA view's palette: on OK its colours and used flags replace the
+  // view's, and the canvas, grid and thumbnails show them.
+  void changePalette();
+  void viewFontTable();
+  void testFont();
+  int animationSpeed() const { return m_animationSpeed; }
   // The hot spot of a cursor: centred at (8, 8) or at the top left.
   void setHotSpot(bool centred);
 
@@ -92,6 +107,7 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
 
   // Controls named as the form names them.
   GfxCanvas* pbSurface;
+  GfxItemStrip *imCels, *imChars;  // the loop's cels, the font's characters
   QScrollArea* sbSurface;
   PaletteGrid* imPal;
   QLabel *lbCoords, *shCol1, *shCol2;
@@ -102,11 +118,13 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
   QComboBox* cbLoopMirror;
   QCheckBox* cbEmbedPalette;
   QToolBar* ToolBar1;
+  // The tool panels, shown and hidden by the Toolbars menu, each one movable and floatable.
+  QDockWidget *tbDrawingTools, *tbPalette, *tbCoords;
   QWidget* ToolBar5;
   QToolButton *sbPenWidth, *sbPenStyle, *sbBrushStyle;
-  QAction *Copy1, *Cut1, *Paste1, *Clear1, *FlipH1, *FlipV1, *ShiftUp1, *ShiftDown1, *ShiftLeft1, *ShiftRight1;
+  QAction *Import1, *Copy1, *Cut1, *Paste1, *Clear1, *FlipH1, *FlipV1, *ShiftUp1, *ShiftDown1, *ShiftLeft1, *ShiftRight1;
   QAction *Invert1, *GreyScale1, *ZoomIn1, *ZoomOut1, *NormalViewing1, *Grid1, *ChangePalette1;
-  QAction *HotSpot00, *HotSpot88;
+  QAction *HotSpot00, *HotSpot88, *ExportCels1, *Animate1, *ViewFontTable1, *FontTester1;
   QActionGroup* tools;
 
  protected:
@@ -116,6 +134,7 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
   void clearModel() override;
   bool loadFile(const QString& path, const Bytes& bytes) override;
   void restoreItem(RasterItem item, const PaintImage& image) override;
+  void restoreSelection(RasterItem item, QRect rect, const PaintImage& pixels) override;
 
   // ---- building the form
   void buildActions();
@@ -149,6 +168,12 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
   void drawAt(QPoint point);
   void drawFigure(QPoint to);
   void moveSelection(QPoint point);
+  // Resize Selected Region: the edges of the selection under a point (bits of SelectionEdge),
+  // the grabbed edges following the mouse with the floating pixels scaled to the new size, and
+  // the undo step of the whole drag.
+  int selectionEdgesAt(QPoint point) const;
+  void resizeSelection(QPoint point);
+  void finishSelectionResize();
   // An entry's number, or nothing after reporting "%s is not a valid number!".
   std::optional<int> entryNumber(QLineEdit* edit);
   void applyCelSize();
@@ -161,6 +186,17 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
   // Applies a transform to the floating pixels, or to the canvas as an undo step `name`.
   void transform(const QString& name, const std::function<void(PaintImage&)>& change);
   int valueOf(uint32_t rgb) const;
+
+  // ---- the thumbnail strip of the mode (none for cursors)
+  GfxItemStrip* strip() const;
+  int stripCount() const;
+  QImage thumbnail(RasterItem item) const;
+  // Frames the item shown; all thumbnails are made again unless the strip already shows its
+  // loop (or font) unchanged.
+  void followItemInStrip(bool sameLoop);
+  // The item's pixels changed: its thumbnail alone is drawn again.
+  void refreshThumbnail();
+  void stripChosen(int index);
 
   RasterKind m_kind;
   RasterDocument m_doc;
@@ -182,6 +218,10 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
   QPoint m_pressPoint;
   Qt::MouseButton m_button = Qt::NoButton;
   bool m_grabbedSelection = false;
+  int m_grabbedEdges = 0;
+  FloatingState m_resizeStart;  // the selection when the resize began
+  bool m_stripStale = true;
+  int m_animationSpeed = kDefaultAnimationSpeed;  // the animator's delay, kept between openings  // loops, cels or colours changed: the strip is made again
 };
 
 // The kinds: views, fonts and cursors, from the game or from stand-alone files.

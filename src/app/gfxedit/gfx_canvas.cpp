@@ -11,12 +11,22 @@ constexpr int kGripRight = 1;
 constexpr int kGripBottom = 2;
 const QColor kGripColour(0x80, 0x80, 0x80);
 const QColor kGridColour(0xC0, 0xC0, 0xC0);
+constexpr int kMarchMs = 200;
 }  // namespace
 
 GfxCanvas::GfxCanvas(QWidget* parent) : QWidget(parent) {
   setObjectName("pbSurface");
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(&m_marching, &QTimer::timeout, this, [this] {
+    m_march = !m_march;
+    update(zoomed(m_selection));
+  });
+}
+
+void GfxCanvas::setToolCursor(const QCursor& cursor) {
+  m_toolCursor = cursor;
+  setCursor(cursor);
 }
 
 void GfxCanvas::showPixels(const PaintImage& image, const ColourTable& colours, QRect area) {
@@ -51,6 +61,8 @@ void GfxCanvas::setGrips(bool on) {
 
 void GfxCanvas::setSelection(const QRect& outline) {
   m_selection = outline;
+  if (outline.isNull()) m_marching.stop();
+  else if (!m_marching.isActive()) m_marching.start(kMarchMs);
   update();
 }
 
@@ -90,6 +102,10 @@ void GfxCanvas::paintEvent(QPaintEvent* event) {
   p.setPen(QPen(Qt::white, 1, Qt::DotLine));
   for (const QRect& r : {m_selection, m_band})
     if (!r.isNull()) p.drawRect(zoomed(r).adjusted(0, 0, -1, -1));
+  if (m_march && !m_selection.isNull()) {
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(zoomed(m_selection).adjusted(0, 0, -1, -1));
+  }
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (m_grips) {
     p.fillRect(image.width(), 0, kGripSize, image.height() + kGripSize, kGripColour);
@@ -126,7 +142,8 @@ void GfxCanvas::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   static const Qt::CursorShape kShapes[] = {Qt::CrossCursor, Qt::SizeHorCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor};
-  setCursor(kShapes[gripsAt(w)]);
+  const int grips = gripsAt(w);
+  setCursor(grips ? QCursor(kShapes[grips]) : m_toolCursor);
   Q_EMIT moved(clamped(canvasPoint(w)), event->buttons());
 }
 

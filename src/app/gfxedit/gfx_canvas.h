@@ -2,8 +2,10 @@
 // The paint box of the raster editor (pbSurface): the canvas pixels scaled by the zoom, the
 // grid, the selection outline and, for items that can be resized, the grips along the right
 // and bottom edges. It turns mouse positions into canvas points and hands them to the window.
+#include <QCursor>
 #include <QImage>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/raster/ega_palette.h"
@@ -25,9 +27,15 @@ class GfxCanvas : public QWidget {
   int zoom() const { return m_zoom; }
   void setGrid(bool on);
   void setGrips(bool on);
-  // The floating selection's outline (none when null) and the rubber band of Select Region.
+  // The floating selection's outline (none when null): it marches while shown. And the rubber
+  // band of Select Region.
   void setSelection(const QRect& outline);
   void setRubberBand(const QRect& band);
+  // The cursor over the canvas (the grips show sizing arrows instead).
+  void setToolCursor(const QCursor& cursor);
+  // Which of the outline's two looks shows now: the dotted line alone, or with a solid line
+  // over it (both inverting the screen, so the dots seem to move).
+  bool marchPhase() const { return m_march; }
   // The shown pixels, 1:1 (tests read them).
   const QImage& pixels() const { return m_pixels; }
   // The canvas point under a widget position: x / zoom, y / zoom truncated toward zero.
@@ -62,6 +70,9 @@ class GfxCanvas : public QWidget {
   bool m_grid = false;
   bool m_grips = true;
   QRect m_selection, m_band;
+  QTimer m_marching;  // tmrSelection
+  bool m_march = false;
+  QCursor m_toolCursor;
   int m_resizing = 0;  // the grips being dragged
 };
 

@@ -32,8 +32,12 @@ std::optional<PaintImage> ClipboardRaster(const QMimeData* data, const ColourTab
     return image;
   }
   if (!data->hasImage()) return std::nullopt;
-  const QImage picture = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
-  if (picture.isNull() || picture.width() < 1) return std::nullopt;
+  return ImageRaster(qvariant_cast<QImage>(data->imageData()), colours);
+}
+
+std::optional<PaintImage> ImageRaster(const QImage& source, const ColourTable& colours) {
+  const QImage picture = source.convertToFormat(QImage::Format_RGB32);
+  if (picture.isNull() || picture.width() < 1 || picture.height() < 1) return std::nullopt;
   PaintImage image = PaintImage::Filled(picture.width(), picture.height(), 0);
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) image.at(x, y) = NearestIndex(picture.pixel(x, y) & 0xFFFFFF, colours);

@@ -2,6 +2,7 @@
 // Raster pixels on the clipboard: our own format (the colour values themselves, so a copy
 // pastes back exactly into a window with the same colours) beside a PNG image for other
 // programs; and the image operations of placing a pasted image.
+#include <QImage>
 #include <QMimeData>
 #include <optional>
 
@@ -21,6 +22,9 @@ QMimeData* RasterMimeData(const PaintImage& image, const ColourTable& colours);
 // the nearest colour's), else any image reduced to the nearest table colours; nothing when the
 // clipboard holds neither or its data are damaged.
 std::optional<PaintImage> ClipboardRaster(const QMimeData* data, const ColourTable& colours);
+
+// An image reduced to the nearest table colours, pixel by pixel; nothing for an empty image.
+std::optional<PaintImage> ImageRaster(const QImage& picture, const ColourTable& colours);
 
 // The image stretched over width x height (each target pixel takes the source pixel it falls
 // on).

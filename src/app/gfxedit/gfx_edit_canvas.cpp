@@ -6,6 +6,8 @@
 #include "app/common/editor_flags.h"
 #include "app/gfxedit/Gfxedit.h"
 #include "app/gfxedit/gfx_canvas.h"
+#include "app/gfxedit/gfx_cursors.h"
+#include "app/gfxedit/gfx_item_strip.h"
 #include "core/raster/colour_words.h"
 #include "core/raster/paint_fill.h"
 #include "core/raster/paint_pen.h"
@@ -44,6 +46,8 @@ void TWndGfxEdit::takeDocument(RasterDocument document) {
   pnView->setVisible(m_kind == RasterKind::View);
   pnFont->setVisible(m_kind == RasterKind::Font);
   pnCursor->setVisible(m_kind == RasterKind::Cursor);
+  imCels->setVisible(m_kind == RasterKind::View);
+  imChars->setVisible(m_kind == RasterKind::Font);
   pnVGAPal->setVisible(m_kind == RasterKind::View && m_doc.format != EgaView);
   pbSurface->setGrips(m_kind != RasterKind::Cursor);
   m_foreground = valueOf(RgbWord(0, 0, 0));
@@ -54,6 +58,7 @@ void TWndGfxEdit::takeDocument(RasterDocument document) {
     m_item.cel = m_doc.font.chars.front().charIndex;
   m_undo.clear();
   SetModified(record(), false);
+  m_stripStale = true;
   showItem(m_item);
   m_ready = true;
 }
@@ -66,11 +71,13 @@ void TWndGfxEdit::showItem(RasterItem item) {
   // Another cel number or character starts a new history; the same cel number through another
   // loop keeps it.
   if (item.cel != m_item.cel || m_kind == RasterKind::Cursor) resetHistory();
+  const bool sameLoop = item.loop == m_item.loop;
   m_item = item;
   CanonicalColours(*image, m_colours);
   m_work = std::move(*image);
   showCanvas();
   refreshPanel();
+  followItemInStrip(sameLoop);
 }
 
 PaintImage TWndGfxEdit::shownCanvas() const {
@@ -95,6 +102,7 @@ void TWndGfxEdit::showCanvas(QRect area) {
 void TWndGfxEdit::commitCanvas() {
   StoreItemImage(m_doc, m_item, m_work);
   markModified();
+  refreshThumbnail();
 }
 
 void TWndGfxEdit::finishEdit(const QString& name, const PaintImage& before) {
@@ -110,6 +118,8 @@ void TWndGfxEdit::restoreItem(RasterItem item, const PaintImage& image) {
     m_work = image;
     showCanvas();
     refreshPanel();
+    followItemInStrip(true);
+    refreshThumbnail();
   }
 }
 
@@ -147,6 +157,7 @@ void TWndGfxEdit::setBackground(int index) {
 void TWndGfxEdit::chooseTool(int tag) {
   if (m_floating && !IsSelectionTool(tag)) commitSelection();
   m_tool = tag;
+  pbSurface->setToolCursor(GfxToolCursor(tag));
   for (QAction* a : tools->actions())
     if (a->data().toInt() == tag) a->setChecked(true);
 }
@@ -182,7 +193,7 @@ void TWndGfxEdit::canvasPressed(QPoint point, Qt::MouseButton button) {
   m_button = button;
   m_pressPoint = point;
   if (m_floating) {
-    const bool inside = m_selection.contains(point);
+    const bool inside = m_selection.contains(point) || (m_tool == ToolSelectResize && selectionEdgesAt(point));
     if (IsSelectionTool(m_tool) && (m_tool == ToolSelect || button == Qt::RightButton)) {
       cancelSelection();
       return;
@@ -195,6 +206,8 @@ void TWndGfxEdit::canvasPressed(QPoint point, Qt::MouseButton button) {
   m_pressing = true;
   m_backup = m_work;
   m_grabbedSelection = m_floating && m_selection.contains(point);
+  m_grabbedEdges = m_tool == ToolSelectResize ? selectionEdgesAt(point) : 0;
+  if (m_grabbedEdges) m_resizeStart = {m_selection, *m_floating};
   switch (m_tool) {
     case ToolPen:
     case ToolReplace: drawAt(point); break;
@@ -241,6 +254,7 @@ void TWndGfxEdit::canvasMoved(QPoint point, Qt::MouseButtons buttons) {
     case ToolSelect: pbSurface->setRubberBand(Spanned(m_pressPoint, point)); break;
     case ToolSelectMove:
     case ToolSelectCopy: moveSelection(point); break;
+    case ToolSelectResize: resizeSelection(point); break;
     default:
       if (IsShapeTool(m_tool)) drawFigure(point);
       break;
@@ -258,6 +272,7 @@ void TWndGfxEdit::canvasReleased(QPoint point, Qt::MouseButton button) {
       drawFigure(point);
       finishEdit("Draw Line", m_backup);
       break;
+    case ToolSelectResize: finishSelectionResize(); break;
     case ToolSelect:
       pbSurface->setRubberBand({});
       if (point.x() != m_pressPoint.x() && point.y() != m_pressPoint.y()) {

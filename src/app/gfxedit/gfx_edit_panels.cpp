@@ -280,6 +280,7 @@ void TWndGfxEdit::addCel(AddAt where) {
   if (!cel) return;
   const int index = cel->celIndex;
   markModified();
+  m_stripStale = true;
   showItem({m_item.loop, index});
 }
 
@@ -291,6 +292,7 @@ void TWndGfxEdit::addLoop(AddAt where) {
   AddCel(m_doc.view, loop, 0, uint8_t(m_background), uint16_t(m_work.width), uint16_t(m_work.height));
   markModified();
   resetHistory();
+  m_stripStale = true;
   showItem({index, 0});
 }
 
@@ -307,6 +309,7 @@ void TWndGfxEdit::deleteLoop() {
   markModified();
   resetHistory();
   m_item = {std::max(0, m_item.loop - 1), -1};
+  m_stripStale = true;
   showItem({m_item.loop, 0});
 }
 
@@ -322,6 +325,7 @@ void TWndGfxEdit::deleteCel() {
   DeleteCel(m_doc.view, *loop, m_item.cel);
   markModified();
   m_item.cel = -1;
+  m_stripStale = true;
   showItem({m_item.loop, 0});
 }
 
@@ -363,6 +367,7 @@ void TWndGfxEdit::chooseMirror(int chosen) {
   }
   resetHistory();
   m_item.cel = -1;
+  m_stripStale = true;
   showItem({n, 0});
 }
 
