@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <Qsci/qsciscintilla.h>
 #include <QSpinBox>
@@ -31,6 +32,7 @@
 #include "app/scriptedit/script_find_dialog.h"
 #include "app/scriptedit/script_reference.h"
 #include "app/shell/Config.h"
+#include "app/shell/Newgame.h"
 #include "core/archive/ini_file.h"
 #include "core/archive/new_game.h"
 #include "core/archive/resource_types.h"
@@ -405,14 +407,29 @@ class ScriptEditorTest : public QObject {
     QVERIFY(!editor->activeDocument()->header());
   }
 
-  // A newcomer's first room: New Room 1 with the dialog's defaults, then F8 compiles it into the
-  // game, where the explorer and kestrane-cli find script 1 with the room as its public entry.
-  void aNewRoomCompilesIntoTheTemplateGame() {
-    TemplateGame g;
-    QVERIFY(g.ok);
-    g.f.main->ScriptEditor1->trigger();
-    auto* editor = NewestEditor<TWndScriptEdit>(*g.f.main);
+  // A newcomer's first room: New Game from the template, New Room 1 with the dialog's defaults,
+  // then F8 compiles it into the game, where the explorer and kestrane-cli find script 1 with
+  // the room as its public entry.
+  void aNewRoomCompilesIntoANewGame() {
+    test::TempDir dir;
+    const QString game = Path(dir / "quest");
+    MainFixture f(Dialogs::Real);
     ModalScript user;
+    user.then([&](QWidget* modal) {
+      auto* dialog = dynamic_cast<TDlgNewGame*>(modal);
+      if (!dialog) return;
+      dialog->edPath->setText(game);
+      dialog->rbTemplate->setChecked(true);
+      // Pressed from the dialog's own loop, so that the question about the new folder is answered.
+      QTimer::singleShot(0, dialog, [dialog] { dialog->btnCreate->click(); });
+    });
+    user.press(QMessageBox::Yes);
+    f.main->NewGame1Click();
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
+    QCOMPARE(QString::fromStdString(f.main->game().GamePath()), game);
+
+    f.main->ScriptEditor1->trigger();
+    auto* editor = NewestEditor<TWndScriptEdit>(*f.main);
     user.then([](QWidget* modal) {
       if (auto* dialog = qobject_cast<TDlgNewRoom*>(modal)) {
         dialog->Edit1->setText("1");
@@ -421,16 +438,17 @@ class ScriptEditorTest : public QObject {
     });
     editor->RoomScript1->trigger();
     QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
-    QCOMPARE(editor->activeDocument()->path(), Path(g.src("rm001.sc")));
+    const QString source = Path(dir / "quest" / "src" / "rm001.sc");
+    QCOMPARE(editor->activeDocument()->path(), source);
 
     editor->Compile1->trigger();
     const QStringList lines = editor->messageLines();
-    QCOMPARE(lines.value(lines.size() - 1), Path(g.src("rm001.sc")) + " Successful!");
+    QCOMPARE(lines.value(lines.size() - 1), source + " Successful!");
     QVERIFY2(lines.filter("[Error]").isEmpty(), qPrintable(lines.join('\n')));
-    QVERIFY(g.f.main->game().catalogue().FindEntry(RtScript, 1, -1, -1));
+    QVERIFY(f.main->game().catalogue().FindEntry(RtScript, 1, -1, -1));
 
     QProcess cli;
-    cli.start(Cli(), {"summary", Path(g.dir.path()), "script", "1"});
+    cli.start(Cli(), {"summary", game, "script", "1"});
     QVERIFY(cli.waitForFinished(30000));
     const QString summary = cli.readAllStandardOutput();
     QVERIFY2(summary.contains("(instance rm001)") && summary.contains("(instance RoomScript)"),
