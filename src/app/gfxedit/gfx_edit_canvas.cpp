@@ -137,11 +137,11 @@ void TWndGfxEdit::resetHistory() {
 }
 
 void TWndGfxEdit::refreshColours() {
-  for (auto [swatch, value] : {std::pair{shCol1, m_foreground}, {shCol2, m_background}}) {
-    QPalette p = swatch->palette();
-    p.setColor(QPalette::Window, QColor::fromRgb(m_colours.rgb[size_t(value)]));
-    swatch->setPalette(p);
-  }
+  // A style sheet, not the palette: the dock windows the swatches sit in paint over a palette's
+  // background.
+  for (auto [swatch, value] : {std::pair{shCol1, m_foreground}, {shCol2, m_background}})
+    swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid black;")
+                              .arg(QColor::fromRgb(m_colours.rgb[size_t(value)]).name()));
 }
 
 void TWndGfxEdit::setForeground(int index) {
