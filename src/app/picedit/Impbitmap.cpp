@@ -120,10 +120,8 @@ void TDlgImpBitmap::showStatus(const QString& text) {
 
 void TDlgImpBitmap::accept() {
   showStatus("Creating bitmap buffer...");
-  std::vector<uint32_t> pixels = ScreenColours(composed());
-  showStatus("Building palette to chosen colour depth...");
-  ReducedImage reduced = ReduceColours(std::move(pixels));
-  showStatus(QString("Depth conversion complete! Depth=%1").arg(reduced.colours.size()));
+  ReducedImage reduced = ReduceColours(ScreenColours(composed()),
+                                       [this](const std::string& text) { showStatus(QString::fromStdString(text)); });
   Image1->setImage(ReducedPreview(reduced));
   m_result = std::move(reduced);
   showStatus("Done!");

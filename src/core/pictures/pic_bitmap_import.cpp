@@ -27,26 +27,41 @@ size_t MergePass(std::vector<uint32_t>& pixels, int tolerance) {
   return list.size();
 }
 
+// Distinct colours are counted up to this many: enough to tell the user the depth and to know
+// that a merge is needed.
+constexpr size_t kCountedColours = 256;
+
 size_t CountColours(const std::vector<uint32_t>& pixels) {
   std::vector<uint32_t> seen;
   for (uint32_t p : pixels) {
     if (std::find(seen.begin(), seen.end(), p) != seen.end()) continue;
     seen.push_back(p);
-    if (seen.size() > size_t(kImportColours)) break;  // enough to know a merge is needed
+    if (seen.size() == kCountedColours) break;
   }
   return seen.size();
 }
 
 }  // namespace
 
-ReducedImage ReduceColours(std::vector<uint32_t> pixels) {
+ReducedImage ReduceColours(std::vector<uint32_t> pixels, const std::function<void(const std::string&)>& status) {
+  const auto say = [&status](const std::string& text) {
+    if (status) status(text);
+  };
+  const auto depth = [](size_t count) { return "Depth=" + std::to_string(count); };
   ReducedImage out;
-  if (CountColours(pixels) > size_t(kImportColours)) {
-    for (int t = 1; t <= 255; ++t) {
+  say("Calculating colour depth...");
+  size_t count = CountColours(pixels);
+  say(depth(count) + "...");
+  if (count > size_t(kImportColours)) {
+    say("Building palette to chosen colour depth...");
+    for (int t = 1; t <= 255 && count > size_t(kImportColours); ++t) {
       out.mergeTolerance = t;
-      if (MergePass(pixels, t) <= size_t(kImportColours)) break;
+      count = MergePass(pixels, t);
+      say(depth(count) + "...");
     }
+    say("Depth conversion complete! " + depth(count));
   }
+  say("Converting 24 bit bitmap to 8 bit...");
   out.indexes.reserve(pixels.size());
   for (uint32_t p : pixels) {
     auto at = std::find(out.colours.begin(), out.colours.end(), p);

@@ -2,6 +2,8 @@
 // A true-colour screen image made into a VGA picture's embedded bitmap: its colours reduced to
 // the 191 palette entries 64-254, then the bitmap command and the palette command that shows it.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/bytes.h"
@@ -20,7 +22,9 @@ struct ReducedImage {
 // Reduces 320 x 190 (or any count of) 0x00RRGGBB pixels to at most 191 colours. While more
 // remain, passes with tolerance 1, 2, 3 ... give each pixel the first colour met so far whose
 // red, green and blue each lie within the tolerance of its own; passes build on each other.
-ReducedImage ReduceColours(std::vector<uint32_t> pixels);
+// `status` hears each stage and the colour count after it ("Depth=192...").
+ReducedImage ReduceColours(std::vector<uint32_t> pixels,
+                           const std::function<void(const std::string&)>& status = {});
 
 // 0xFE 0x01 with a 320 x 190 bitmap record at (0, 0) (transparent value 255, which no pixel
 // has), then 0xFE 0x02 with a palette block whose entries 64 on hold the image's colours.

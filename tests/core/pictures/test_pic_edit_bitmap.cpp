@@ -31,6 +31,35 @@ TEST(PicEditBitmap, MoreColoursAreMerged) {
   for (uint8_t index : r.indexes) EXPECT_LT(size_t(index - 64), r.colours.size());
 }
 
+// The stages the import dialog shows: the depth is counted up to 256; only a depth above 191
+// builds a palette, with the depth after each merge pass.
+TEST(PicEditBitmap, EachStageIsReported) {
+  struct Case {
+    int colours;
+    std::vector<std::string> first;  // the statuses up to the merge passes
+    bool merges;
+  };
+  const Case cases[] = {
+      {191, {"Calculating colour depth...", "Depth=191...", "Converting 24 bit bitmap to 8 bit..."}, false},
+      {192, {"Calculating colour depth...", "Depth=192...", "Building palette to chosen colour depth..."}, true},
+      {300, {"Calculating colour depth...", "Depth=256...", "Building palette to chosen colour depth..."}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colours);
+    std::vector<std::string> said;
+    const ReducedImage r = ReduceColours(Stripes(c.colours), [&said](const std::string& text) { said.push_back(text); });
+    ASSERT_GE(said.size(), c.first.size());
+    EXPECT_EQ(std::vector<std::string>(said.begin(), said.begin() + std::ptrdiff_t(c.first.size())), c.first);
+    EXPECT_EQ(said.back(), "Converting 24 bit bitmap to 8 bit...");
+    if (!c.merges) continue;
+    const std::string depth = "Depth=" + std::to_string(r.colours.size());
+    // One "Depth=N..." a pass, the last one the final depth, then the end of the conversion.
+    ASSERT_EQ(said.size(), c.first.size() + size_t(r.mergeTolerance) + 2);
+    EXPECT_EQ(said[said.size() - 3], depth + "...");
+    EXPECT_EQ(said[said.size() - 2], "Depth conversion complete! " + depth);
+  }
+}
+
 TEST(PicEditBitmap, TheCommandsDrawTheWholeScreenWithItsColours) {
   std::vector<uint32_t> pixels = Stripes(3);
   pixels[0] = 0x00FF8040;
