@@ -2,6 +2,7 @@
 // explorer, compiling with an error and landing on its line, fixing it, compiling a new script
 // that the explorer and kestrane-cli then show, compiling every script, saving with a backup,
 // find and replace, the new room generator and the code reference.
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressDialog>
@@ -633,6 +635,21 @@ class ScriptEditorTest : public QObject {
     SaveConfig(store, f.main->config());
     QCOMPARE(store.value("shCodeReference.Visible").toBool(), false);
     QCOMPARE(LoadConfig(store).shCodeReferenceVisible, false);
+  }
+
+  // Opened in a shown frame, the window's menus stand in the frame's bar and typing goes to its
+  // document.
+  void itsMenusJoinTheFramesBarAndTypingGoesToTheDocument() {
+    MainFixture f;
+    f.main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+    f.main->ScriptEditor1->trigger();
+    auto* editor = NewestEditor<TWndScriptEdit>(*f.main);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor->activeDocument()));
+    QStringList bar;
+    for (QAction* menu : f.main->menuBar()->actions()) bar << menu->text();
+    for (const char* title : {"&Edit", "&Search", "&Panes", "&Compile"})
+      QVERIFY2(bar.contains(title), qPrintable(bar.join('|')));
   }
 
   // The make-file items exist but stay hidden: the window has no make files.

@@ -178,6 +178,7 @@ QWidget* TWndScriptEdit::buildBody() {
   m_reference->setMinimumWidth(148);
   dkReference->setWidget(m_reference);
   body->addDockWidget(Qt::LeftDockWidgetArea, dkReference);
+  body->resizeDocks({dkReference}, {148}, Qt::Horizontal);
   splMessages = new QSplitter(Qt::Vertical, body);
   splMessages->setObjectName("splMessages");
   body->setCentralWidget(splMessages);

@@ -63,6 +63,7 @@ void TWndScriptEdit::showEvent(QShowEvent* event) {
   auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (m_followsActivation || !frame) return;
   m_followsActivation = true;
+  if (ScriptDocument* doc = activeDocument()) doc->setFocus();
   connect(frame, &QMdiSubWindow::aboutToActivate, this, &TWndScriptEdit::openRequestedFile);
 }
 
@@ -154,7 +155,10 @@ void TWndScriptEdit::tabChanged() {
   ScriptDocument* doc = activeDocument();
   if (doc) {
     m_sourceDir = FolderOf(doc->path());
-    doc->setFocus();  // typing goes to the document shown, not to the reference pane
+    // Typing goes to the document shown, not to the reference pane. A window not yet in its
+    // frame takes the focus once shown: focus taken before would make the frame activate it
+    // before it knows the window, and its menus would stay out of the frame's bar.
+    if (isVisible()) doc->setFocus();
   }
   Game* game = m_services.openGame();
   m_gameDir = m_gameMode && game ? QString::fromStdString(game->GamePath()) : m_sourceDir;
