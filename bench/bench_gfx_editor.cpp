@@ -1,6 +1,8 @@
 // How fast the raster editor keeps up with the mouse: a pen stroke of 200 points across a
 // 320 x 190 cel at zoom 8, each point a mouse move followed by the repaint it causes,
-// offscreen. The goal is under 2 ms a point (a mouse reports about every 8 ms).
+// offscreen. The goal is under 2 ms a point (a mouse reports about every 8 ms). And a click in
+// a loop of 60 such cels: the change redraws one thumbnail of the cel strip, not the strip, so
+// a click costs about the same in a long loop as in a short one (goal: under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
@@ -62,5 +64,24 @@ void BM_PenStroke(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PenStroke)->Unit(benchmark::kMillisecond);
+
+// One pen click a iteration on the first cel of a loop of `cels` cels, with its repaint.
+void BM_ClickInLoop(benchmark::State& state) {
+  Fixture f;
+  if (!f.editor) {
+    state.SkipWithError("the editor did not open");
+    return;
+  }
+  for (int i = 1; i < state.range(0); ++i) f.editor->addCel(AddAt::End);
+  f.editor->showItem({0, 0});
+  GfxCanvas* canvas = f.editor->pbSurface;
+  for (auto _ : state) {
+    Send(canvas, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
+    Send(canvas, QEvent::MouseButtonRelease, {4, 4}, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+  }
+}
+
+BENCHMARK(BM_ClickInLoop)->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/gfxedit/gfx_cursors.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include "app/common/drawn_cursor.h"
 #include "app/gfxedit/gfx_tools.h"
@@ -20,17 +19,6 @@ QCursor CrossWith(const std::function<void(QPainter&)>& icon) {
                  7, 7);
 }
 
-void Nib(QPainter& p) {
-  QPainterPath nib;
-  nib.moveTo(1, 1);
-  nib.lineTo(6, 3);
-  nib.lineTo(22, 19);
-  nib.lineTo(19, 22);
-  nib.lineTo(3, 6);
-  nib.closeSubpath();
-  p.drawPath(nib);
-}
-
 // The dashed frame the selection tools share.
 void Frame(QPainter& p) {
   p.save();
@@ -43,7 +31,9 @@ void Frame(QPainter& p) {
 
 QCursor PenCursor(bool replace) {
   return QCursor(CursorImage([replace](QPainter& p) {
-                   Nib(p);
+                   // A pencil whose lead tip is the pixel drawn on.
+                   p.drawPolygon(QPolygon({QPoint(1, 1), QPoint(8, 4), QPoint(25, 21), QPoint(21, 25), QPoint(4, 8)}));
+                   p.drawLine(4, 8, 8, 4);
                    if (replace) p.drawEllipse(20, 4, 8, 8);  // the colour swapped
                  }),
                  1, 1);
