@@ -64,6 +64,23 @@ class GfxEditorPanelsTest : public QObject {
     QCOMPARE(strip->count(), 3);
   }
 
+  void aMirrorLoopsThumbnailsFollowTheCelsItShows() {
+    MainFixture f;
+    TWndGfxEdit* editor = SmallView(f);
+    Stroke(editor, {{0, 0}});
+    editor->addLoop(AddAt::End);
+    f.answers = {Button::Yes};
+    editor->cbLoopMirror->activated(0);
+    const GfxItemStrip* strip = editor->imCels;
+    QCOMPARE(PixelOf(strip->item(0), 5, 0), 0u);  // loop 0's mark, flipped
+    // Drawn through the mirror: the thumbnail here and, back in loop 0, the flipped one there.
+    Stroke(editor, {{0, 4}});
+    QCOMPARE(PixelOf(strip->item(0), 0, 4), 0u);
+    editor->udLoop->setValue(0);
+    QCOMPARE(PixelOf(strip->item(0), 5, 4), 0u);
+    QCOMPARE(PixelOf(strip->item(0), 0, 0), 0u);
+  }
+
   void theCurrentThumbnailBlinksThroughTheColourCycle() {
     MainFixture f;
     TWndGfxEdit* editor = SmallView(f);
