@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
@@ -309,7 +310,14 @@ QWidget* TWndGfxEdit::buildBody() {
     (*panel)->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
                           QDockWidget::DockWidgetClosable);
     (*panel)->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    (*panel)->setWidget(content);
+    // In a short window a panel scrolls rather than being drawn over its neighbour.
+    auto* scroll = new QScrollArea(*panel);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setMinimumWidth(content->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    (*panel)->setWidget(scroll);
     dock->addDockWidget(Qt::LeftDockWidgetArea, *panel, Qt::Vertical);
   }
   auto* body = new QWidget(dock);
