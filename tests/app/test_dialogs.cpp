@@ -170,11 +170,15 @@ class DialogTest : public QObject {
       FileAssociations assoc(dataHome, configHome, "/opt/kestrane");
       const AssociationFlags start = assoc.load();
       QVERIFY(start == AssociationFlags{});
-      QVERIFY(ReadAll(assoc.desktopFile()).contains("Exec=\"/opt/kestrane\" %f"));
-      QVERIFY(ReadAll(assoc.mimePackageFile()).contains("*.sc"));
-      QVERIFY(!assoc.save(start));  // nothing changed, nothing written
-      QVERIFY(!QFile::exists(assoc.mimeAppsFile()));
+      QVERIFY(!assoc.save(start));  // nothing changed, nothing written, not even at start
+      for (const QString& file : {assoc.mimeAppsFile(), assoc.desktopFile(), assoc.mimePackageFile()})
+        QVERIFY2(!QFile::exists(file), qPrintable(file));
       QVERIFY(assoc.save({true, true, false, true}));
+      // The package's entry and types, the entry running this binary.
+      const QByteArray entry = ReadAll(assoc.desktopFile());
+      QVERIFY(entry.contains("Exec=\"/opt/kestrane\" %f\n") && entry.contains("TryExec=/opt/kestrane\n"));
+      QVERIFY(entry.contains("MimeType=" + QByteArray(kMapMime) + ";" + kSourceMime + ";" + kHeaderMime + ";"));
+      QVERIFY(ReadAll(assoc.mimePackageFile()).contains("<glob pattern=\"*.sc\"/>"));
       QVERIFY(QFile::exists(assoc.folderDesktopFile()));
       QVERIFY(ReadAll(assoc.folderDesktopFile()).contains("Name=Open Game with Kestrane"));
     }
@@ -186,6 +190,24 @@ class DialogTest : public QObject {
     QVERIFY(!list.contains(kMapMime));
     QVERIFY(list.contains(QByteArray(kSourceMime) + "=kestrane.desktop"));
     QVERIFY(!QFile::exists(again.folderDesktopFile()));
+    QVERIFY(QFile::exists(again.desktopFile()));
+    // The last type given up: the entry and types of this binary go, so an installed package's
+    // entry is not hidden behind them.
+    QVERIFY(again.save({}));
+    QVERIFY(!QFile::exists(again.desktopFile()) && !QFile::exists(again.mimePackageFile()));
+  }
+
+  void associationsLeaveAnotherBinarysEntry() {
+    test::TempDir data, config;
+    FileAssociations mine(QString::fromStdString(data.path().string()),
+                          QString::fromStdString(config.path().string()), "/opt/kestrane");
+    mine.load();
+    QVERIFY(mine.save({false, true, false, false}));
+    FileAssociations other(QString::fromStdString(data.path().string()),
+                           QString::fromStdString(config.path().string()), "/home/me/build/bin/kestrane");
+    QVERIFY(other.load() == (AssociationFlags{false, true, false, false}));
+    QVERIFY(other.save({}));
+    QVERIFY(ReadAll(other.desktopFile()).contains("Exec=\"/opt/kestrane\" %f"));
   }
 
   void aboutBoxAnimatesEightFrames() {

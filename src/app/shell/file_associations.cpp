@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "app/shell/desktop_files.h"
+
 namespace kestrane {
 
 namespace {
@@ -82,24 +84,6 @@ QString FileAssociations::mimeAppsFile() const { return m_configHome + "/mimeapp
 QString FileAssociations::mimePackageFile() const { return m_dataHome + "/mime/packages/kestrane.xml"; }
 
 AssociationFlags FileAssociations::load() {
-  WriteText(desktopFile(), QStringLiteral("[Desktop Entry]\nType=Application\nName=Kestrane\n"
-                                          "Comment=Adventure game development for the SCI interpreter\n"
-                                          "Exec=\"%1\" %f\nIcon=kestrane\nTerminal=false\nCategories=Development;IDE;\n"
-                                          "MimeType=%2;%3;%4;\n")
-                               .arg(m_program, kMapMime, kSourceMime, kHeaderMime)
-                               .toUtf8());
-  WriteText(mimePackageFile(),
-            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                           "  <mime-type type=\"%1\"><comment>SCI game resource map</comment>"
-                           "<glob pattern=\"resource.map\" weight=\"60\"/></mime-type>\n"
-                           "  <mime-type type=\"%2\"><comment>SCI script source</comment><sub-class-of type=\"text/plain\"/>"
-                           "<glob pattern=\"*.sc\"/></mime-type>\n"
-                           "  <mime-type type=\"%3\"><comment>SCI script header</comment><sub-class-of type=\"text/plain\"/>"
-                           "<glob pattern=\"*.sh\" weight=\"40\"/></mime-type>\n"
-                           "</mime-info>\n")
-                .arg(kMapMime, kSourceMime, kHeaderMime)
-                .toUtf8());
   AssociationFlags flags;
   flags.map = DefaultFor(mimeAppsFile(), kMapMime) == kDesktopName;
   flags.source = DefaultFor(mimeAppsFile(), kSourceMime) == kDesktopName;
@@ -133,6 +117,10 @@ bool FileAssociations::save(const AssociationFlags& flags) {
     changed = true;
   }
   if (changed) {
+    if (flags.map || flags.source || flags.header)
+      writeTypeFiles();
+    else
+      removeTypeFiles();
     // Tell the desktop that associations changed, when its tools are installed.
     const QString mimeDb = QStandardPaths::findExecutable("update-mime-database");
     if (!mimeDb.isEmpty()) QProcess::execute(mimeDb, {m_dataHome + "/mime"});
@@ -141,6 +129,32 @@ bool FileAssociations::save(const AssociationFlags& flags) {
   }
   m_start = flags;
   return changed;
+}
+
+// The package's desktop entry, running this binary, and its MIME types: what the defaults name.
+void FileAssociations::writeTypeFiles() const {
+  QStringList entry;
+  for (const QString& line : QString::fromUtf8(kPackageDesktopEntry).split('\n')) {
+    if (line.startsWith("Exec="))
+      entry << QStringLiteral("Exec=\"%1\" %f").arg(m_program);
+    else if (line.startsWith("TryExec="))
+      entry << "TryExec=" + m_program;
+    else
+      entry << line;
+  }
+  WriteText(desktopFile(), entry.join('\n').toUtf8());
+  WriteText(mimePackageFile(), kPackageMimeTypes);
+}
+
+// With no association left, the entry and types written for this binary go, so that they do not
+// hide an installed package's; an entry that runs another binary is left alone.
+void FileAssociations::removeTypeFiles() const {
+  QFile entry(desktopFile());
+  if (!entry.open(QIODevice::ReadOnly) || !entry.readAll().contains(QStringLiteral("Exec=\"%1\"").arg(m_program).toUtf8()))
+    return;
+  entry.close();
+  QFile::remove(desktopFile());
+  QFile::remove(mimePackageFile());
 }
 
 }  // namespace kestrane

@@ -1,7 +1,7 @@
 #pragma once
 // File associations the freedesktop way: the program's desktop entry, MIME types for game maps,
 // script sources and headers, mimeapps.list defaults, and an "Open Game with Kestrane" entry for
-// folders. Only changed flags are written.
+// folders. Only changed flags are written; starting the program writes nothing.
 #include <QString>
 
 namespace kestrane {
@@ -22,10 +22,12 @@ class FileAssociations {
   // The XDG folders of this session.
   static FileAssociations ForUser(const QString& program);
 
-  // Writes the desktop entry and the MIME type definitions, then reads the flags from the
-  // defaults list and the folder entry. The flags read become the start state.
+  // Reads the flags from the defaults list and the folder entry, writing nothing; the flags read
+  // become the start state.
   AssociationFlags load();
-  // Writes each flag that differs from the start state; returns whether anything changed.
+  // Writes each flag that differs from the start state, with the desktop entry and MIME types
+  // the defaults need (removed again when no type is associated); returns whether anything
+  // changed.
   bool save(const AssociationFlags& flags);
 
   QString desktopFile() const;
@@ -34,6 +36,9 @@ class FileAssociations {
   QString mimePackageFile() const;
 
  private:
+  void writeTypeFiles() const;
+  void removeTypeFiles() const;
+
   QString m_dataHome, m_configHome, m_program;
   AssociationFlags m_start;
 };
