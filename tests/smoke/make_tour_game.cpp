@@ -1,5 +1,5 @@
 // Writes the smoke tour's game: a few hundred resources of every kind the explorer previews,
-// made from the bundled samples with every SCI0 method, plus a handful of damaged ones whose
+// made from the bundled samples with every SCI0 method, plus damaged ones of every kind whose
 // previews must show their error pages.
 //   make_tour_game SAMPLES_DIR OUT_DIR
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/archive/resource_types.h"
+#include "builder/damaged_resources.h"
 #include "builder/game_builder.h"
 #include "builder/sci0_fixtures.h"
 
@@ -57,12 +58,7 @@ int main(int argc, char** argv) {
     game.add(RtText, n, body, n % 3, 1);
     game.add(RtSound, n, Bytes(64 + n, uint8_t(n)), n % 3, 2);
   }
-  // Damaged: a view cut short, a picture of noise, a font with an impossible count, an LZW
-  // stream that ends early.
-  game.add(RtView, 900, Bytes{0x02, 0x00, 0x00}, 0, 1);
-  game.add(RtPic, 900, Bytes(40, 0xF5), 0, 1);
-  game.add(RtFont, 900, Bytes{0x00, 0x00, 0xFF, 0xFF, 0x08, 0x00}, 0, 1);
-  game.addPacked(RtText, 900, Bytes{0x00, 0x01}, 200, 1, 1);
+  test::AddDamagedResources(game);
   game.write(argv[2]);
   return 0;
 }
