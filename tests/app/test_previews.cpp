@@ -246,15 +246,21 @@ class PreviewTest : public QObject {
     TWndExplorer* explorer = f.main->explorer();
     PreviewPane* pane = explorer->preview();
     explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 0, -1, -1));
-    QCOMPARE(pane->scriptPage->ScriptViews->tabText(0), QString("Summary"));
-    pane->scriptPage->ScriptViews->setCurrentIndex(1);
+    QCOMPARE(pane->scriptPage->ScriptViews->tabText(0), QString("S&ummary"));
+    // The tabs' keys, while the explorer has the focus: Alt+A for the disassembly, Alt+U back.
+    f.main->show();
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    explorer->lvResources->setFocus();  // the keys work within the explorer
+    QTest::keyClick(f.main.get(), Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(pane->scriptPage->ScriptViews->currentIndex(), 1);
     QVERIFY(pane->ScriptMemo->text().startsWith("// Script 0, disassembled by Kestrane."));
     QVERIFY(pane->ScriptMemo->text().contains("\n(script 0)\n"));
     // Another resource and back: the script is shown disassembled again.
     explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtPic, 0, -1, -1));
     explorer->SelectEntry(f.main->game().catalogue().FindEntry(RtScript, 0, -1, -1));
     QVERIFY(pane->ScriptMemo->text().startsWith("// Script 0, disassembled by Kestrane."));
-    pane->scriptPage->ScriptViews->setCurrentIndex(0);
+    QTest::keyClick(f.main.get(), Qt::Key_U, Qt::AltModifier);
     QCOMPARE(pane->ScriptMemo->text(), QString("Script Information\n\nTotal Segments: 1"));
   }
 

@@ -22,8 +22,9 @@ ScriptPreviewPage::ScriptPreviewPage(const TSynSCISyn& syn, QWidget* parent) : Q
   ScriptViews->setObjectName("ScriptViews");
   ScriptViews->setDocumentMode(true);
   ScriptViews->setExpanding(false);
-  ScriptViews->addTab("Source");
-  ScriptViews->addTab("Disassembly");
+  // Alt+U and Alt+A switch the tabs (letters no menu of the frame or an editor takes).
+  ScriptViews->addTab("So&urce");
+  ScriptViews->addTab("Dis&assembly");
   ScriptViews->setTabToolTip(DisassemblyView, "The compiled script read back as a listing of asm forms");
   layout->addWidget(ScriptViews);
   ScriptMemo = new QsciScintilla(this);
@@ -58,7 +59,7 @@ void ScriptPreviewPage::release() { m_data.clear(); }
 
 void ScriptPreviewPage::show() {
   const bool hasSource = QFile::exists(m_source.sourceFile);
-  ScriptViews->setTabText(SourceView, hasSource ? "Source" : "Summary");
+  ScriptViews->setTabText(SourceView, hasSource ? "So&urce" : "S&ummary");
   if (ScriptViews->currentIndex() == DisassemblyView) {
     if (!CanDisassemble(m_source.version)) {
       showText(QString("// ") + kCannotDisassemble, false);

@@ -36,7 +36,7 @@ class ScriptPreviewPage : public QWidget {
   bool showHeader(const QString& file);
   void release();
 
-  QTabBar* ScriptViews;  // "Source" (or "Summary"), "Disassembly"
+  QTabBar* ScriptViews;  // "So&urce" (or "S&ummary"), "Dis&assembly"
   QsciScintilla* ScriptMemo;
 
  private:
