@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  librsvg2-bin dpkg-dev  # the icon sizes and the Debian package
+  librsvg2-bin dpkg-dev desktop-file-utils appstream  # the icon sizes, the Debian package and its checks
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev

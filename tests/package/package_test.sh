@@ -35,6 +35,17 @@ done
 exec_line=$(grep '^Exec=' "$root/usr/share/applications/kestrane.desktop")
 [[ $exec_line == "Exec=kestrane %f" ]] || fail "desktop entry runs $exec_line"
 
+# The desktop's own checkers accept the menu entry and the software-centre data.
+desktop-file-validate "$root/usr/share/applications/kestrane.desktop" || fail "desktop-file-validate refused the entry"
+appstreamcli validate --no-net --explain "$root/usr/share/metainfo/org.kestrane.Kestrane.metainfo.xml" \
+  >"$scratch/appstream.txt" 2>&1 || { cat "$scratch/appstream.txt"; fail "appstreamcli refused the metainfo"; }
+# apt finds every dependency among the machine's packages (a dry run: nothing is installed).
+if apt-cache policy libqt6core6 2>/dev/null | grep -q 'Candidate: [0-9]'; then
+  apt-get install --simulate -q "$deb" >"$scratch/apt.txt" 2>&1 || { cat "$scratch/apt.txt"; fail "apt cannot install the package"; }
+else
+  echo "package test: no package lists on this machine, apt's dry run skipped"
+fi
+
 label=$(sed -n 's/.*kVersionLabel = "\([^"]*\)".*/\1/p' "$source_dir/src/core/version.h")
 [[ $("$root/usr/bin/kestrane-cli" --version) == "kestrane-cli $label" ]] || fail "kestrane-cli --version"
 [[ $(QT_QPA_PLATFORM=offscreen "$root/usr/bin/kestrane" --version) == "kestrane $label" ]] || fail "kestrane --version"
