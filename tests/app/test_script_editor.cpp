@@ -695,6 +695,26 @@ class ScriptEditorTest : public QObject {
     QVERIFY(user.seen.join('\n').contains("Would you like to save your changes made to " + Path(g.src("main.sc")) + "?"));
     QVERIFY(Text(g.src("main.sc")).startsWith("// changed\n"));
   }
+
+  // Close File asks for a changed document instead of dropping its changes: Cancel keeps the
+  // tab, No closes it and leaves the file as it was.
+  void closeFileAsksBeforeDroppingChanges() {
+    TemplateGame g;
+    QVERIFY(g.ok);
+    TWndScriptEdit* editor = g.editScript(0);
+    const QString before = Text(g.src("main.sc"));
+    editor->activeDocument()->insertAt("// changed\n", 0, 0);
+    ModalScript user;
+    user.press(QMessageBox::Cancel).press(QMessageBox::No);
+    editor->CloseFile1->trigger();
+    QCOMPARE(editor->documentCount(), 1);
+    QCOMPARE(editor->activeDocument()->path(), Path(g.src("main.sc")));
+    editor->CloseFile1->trigger();
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
+    QCOMPARE(editor->documentCount(), 1);  // a new empty document in its place
+    QVERIFY(editor->activeDocument()->path() != Path(g.src("main.sc")));
+    QCOMPARE(Text(g.src("main.sc")), before);
+  }
 };
 
 KESTRANE_APP_TEST(ScriptEditorTest);

@@ -106,6 +106,8 @@ class TWndScriptEdit : public EditorWindow {
   QWidget* buildBody();
   ScriptDocument* addDocument(const QString& path, bool header);
   void closeDocument(int index);
+  // Whether the document at `index` may go: unchanged, or the user saved it or chose not to.
+  bool mayDiscard(int index);
   // Saves `doc`, asking for a name when it has none or `askName`; false when nothing was saved.
   bool saveDocument(ScriptDocument* doc, bool askName);
   void tabChanged();

@@ -130,7 +130,12 @@ bool TWndScriptEdit::Save1Click() { return saveDocument(activeDocument(), false)
 bool TWndScriptEdit::SaveAs1Click() { return saveDocument(activeDocument(), true); }
 
 void TWndScriptEdit::CloseFile1Click() {
-  if (documentCount() > 0) closeDocument(PageControl1->currentIndex());
+  // A changed document is not thrown away unasked: its changes would be lost.
+  if (documentCount() > 0) {
+    const int index = PageControl1->currentIndex();
+    if (!mayDiscard(index)) return;
+    closeDocument(index);
+  }
   if (documentCount() == 0) EmptyScript1Click();
   refreshCaptions();
 }
@@ -182,20 +187,21 @@ bool TWndScriptEdit::saveEditor() {
 
 bool TWndScriptEdit::mayClose() {
   if (m_compileAll) return false;
-  for (int i = 0; i < documentCount(); ++i) {
-    ScriptDocument* doc = document(i);
-    if (!doc->isModified()) continue;
-    PageControl1->setCurrentIndex(i);
-    const std::string question = "Would you like to save your changes made to " + doc->path().toStdString() + "?";
-    switch (host().report(MessageKind::Message | MessageKind::YesNoCancel, question)) {
-      case Button::Yes:
-        if (!saveDocument(doc, false)) return false;
-        break;
-      case Button::No: break;
-      default: return false;
-    }
-  }
+  for (int i = 0; i < documentCount(); ++i)
+    if (!mayDiscard(i)) return false;
   return true;
+}
+
+bool TWndScriptEdit::mayDiscard(int index) {
+  ScriptDocument* doc = document(index);
+  if (!doc->isModified()) return true;
+  PageControl1->setCurrentIndex(index);
+  const std::string question = "Would you like to save your changes made to " + doc->path().toStdString() + "?";
+  switch (host().report(MessageKind::Message | MessageKind::YesNoCancel, question)) {
+    case Button::Yes: return saveDocument(doc, false);
+    case Button::No: return true;
+    default: return false;
+  }
 }
 
 void TWndScriptEdit::releaseEditor() {
