@@ -13,6 +13,7 @@
 #include "app/gfxedit/gfx_canvas.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
+#include "core/dialogs/resource_dialog_rules.h"
 #include "core/raster/view_codec.h"
 #include "editor_test_support.h"
 #include "gfx_editor_support.h"
@@ -366,9 +367,13 @@ class GfxEditorTest : public QObject {
     editor->cbLoopMirror->activated(0);
     QString proposed;
     g.f.prompts->modals = {AcceptAddResource(&proposed)};
+    // A new view is offered the lowest free number, never one that would hide View 0.
+    const int lowestFree = LowestFreeNumber(g.f.main->game().catalogue(), RtView);
+    QVERIFY(lowestFree > 0);
     QVERIFY(editor->Save1Click());
     QVERIFY(!editor->record()->modified());
     const int number = proposed.toInt();
+    QCOMPARE(number, lowestFree);
     const Bytes saved = g.newest(RtView, number);
     SilentHost host;
     QCOMPARE(saved, EncodeView(editor->document().view, EgaView, host).value());

@@ -55,6 +55,7 @@ ModelEditorWindow::ModelEditorWindow(const EditorContext& context, const ModelEd
   if (r->bound()) {
     setTarget(true);
     m_named = context.data.has_value();
+    m_hasResource = m_named;
   } else if (!r->fileName.isEmpty()) {
     setTarget(false);
     m_named = true;
@@ -111,6 +112,7 @@ bool ModelEditorWindow::mayReplaceModel() {
 void ModelEditorWindow::New1Click() {
   if (!mayReplaceModel()) return;
   record()->fileName.clear();
+  m_hasResource = false;
   clearModel();
   refreshCaption();
   host().status(m_kind.newStatus);
@@ -132,6 +134,7 @@ void ModelEditorWindow::Open1Click() {
   setTarget(false);
   record()->fileName = path;
   m_named = true;
+  m_hasResource = false;
   refreshCaption();
 }
 
@@ -175,11 +178,13 @@ bool ModelEditorWindow::addToGame(const Bytes& body, int number) {
   r->volume = added->volume;
   r->number = added->number;
   r->size = int(body.size());
+  m_hasResource = true;
   return true;
 }
 
 bool ModelEditorWindow::writeToTarget(const Bytes& body, const Bytes& fileBytes, const char* status) {
-  const bool written = m_toGame ? addToGame(body, record()->number) : WriteWholeFile(record()->fileName, fileBytes, host());
+  const int number = m_hasResource ? record()->number : -1;  // -1: the lowest free number
+  const bool written = m_toGame ? addToGame(body, number) : WriteWholeFile(record()->fileName, fileBytes, host());
   if (!written) return false;
   if (status) host().status(status);
   saved();

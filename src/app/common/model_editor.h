@@ -97,6 +97,9 @@ class ModelEditorWindow : public EditorWindow {
   QUndoStack m_undo;
   bool m_toGame = false;
   bool m_named = false;  // the window edits a saved resource or a named file
+  // The record names a resource of the game (opened from it or saved to it); otherwise Save To
+  // Game offers the lowest free number, never the placeholder 0 that would hide View 0 & co.
+  bool m_hasResource = false;
 
  private:
   // Before New or Open replaces a modified model: asks the close prompt's question ("Would you
