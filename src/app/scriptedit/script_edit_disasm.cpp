@@ -33,6 +33,7 @@ void TWndScriptEdit::OpenDisassembly1Click() {
   if (!CanDisassemble(game->version())) return void(host().report(MessageKind::Message, kCannotDisassemble));
   QInputDialog ask(this);
   ask.setWindowTitle("Open Disassembly");
+  ask.setMinimumWidth(280);  // wide enough for the title not to be cut short
   ask.setLabelText("Script number:");
   ask.setInputMode(QInputDialog::IntInput);
   ask.setIntRange(0, 999);
