@@ -40,7 +40,9 @@ desktop-file-validate "$root/usr/share/applications/kestrane.desktop" || fail "d
 appstreamcli validate --no-net --explain "$root/usr/share/metainfo/org.kestrane.Kestrane.metainfo.xml" \
   >"$scratch/appstream.txt" 2>&1 || { cat "$scratch/appstream.txt"; fail "appstreamcli refused the metainfo"; }
 # apt finds every dependency among the machine's packages (a dry run: nothing is installed).
-if apt-cache policy libqt6core6 2>/dev/null | grep -q 'Candidate: [0-9]'; then
+# (grep reads all of apt-cache's output: with -q it would stop early, and under pipefail the
+# pipe's SIGPIPE would read as "no lists".)
+if apt-cache policy libqt6core6 2>/dev/null | grep 'Candidate: [0-9]' >/dev/null; then
   apt-get install --simulate -q "$deb" >"$scratch/apt.txt" 2>&1 || { cat "$scratch/apt.txt"; fail "apt cannot install the package"; }
 else
   echo "package test: no package lists on this machine, apt's dry run skipped"
