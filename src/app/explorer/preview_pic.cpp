@@ -1,3 +1,4 @@
+#include "app/common/image_file.h"
 #include "app/explorer/preview_pic.h"
 
 #include <QButtonGroup>
@@ -158,9 +159,7 @@ void PicPreviewPage::animationTick() {
 
 bool PicPreviewPage::saveBitmap(const QString& file) {
   if (m_image.isNull()) return false;
-  if (m_image.save(file, file.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP")) return true;
-  m_main.host().report(MessageKind::Error, ("Unable to open file " + file + "!").toStdString());
-  return false;
+  return SaveImageFile(m_image, file, m_main.host());
 }
 
 }  // namespace kestrane

@@ -1,3 +1,4 @@
+#include "app/common/image_file.h"
 #include "app/explorer/preview_view.h"
 
 #include <QComboBox>
@@ -263,8 +264,7 @@ void ViewPreviewPage::exportCels() {
     x += cel.width;
   }
   painter.end();
-  if (!sheet.save(file, file.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP"))
-    m_main.host().report(MessageKind::Error, ("Unable to open file " + file + "!").toStdString());
+  SaveImageFile(sheet, file, m_main.host());
 }
 
 }  // namespace kestrane

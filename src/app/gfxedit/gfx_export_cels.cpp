@@ -1,3 +1,4 @@
+#include "app/common/image_file.h"
 #include "app/gfxedit/gfx_export_cels.h"
 
 #include <QHBoxLayout>
@@ -79,11 +80,7 @@ void TDlgExpCels::save() {
   const QString file = m_prompts.chooseSaveFile(
       this, "Export Cels", {}, "Windows Bitmap (*.BMP)|*.bmp|PNG Image (*.png)|*.png|All Files (*.*)|*.*", "bmp");
   if (file.isEmpty()) return;
-  if (!SaveIndexedImage(m_sheet, file)) {
-    m_host.report(MessageKind::Error, "Unable to open file " + file.toStdString() + "!");
-    return;
-  }
-  accept();
+  if (SaveImageFile(IndexedImage(m_sheet), file, m_host)) accept();
 }
 
 }  // namespace kestrane

@@ -24,9 +24,4 @@ QImage RgbQImage(const RgbImage& rgb) {
   return image;
 }
 
-bool SaveIndexedImage(const DisplayBitmap& bitmap, const QString& path) {
-  const QImage image = IndexedImage(bitmap);
-  return !image.isNull() && image.save(path, path.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP");
-}
-
 }  // namespace kestrane

@@ -1,5 +1,5 @@
 #pragma once
-// The raster editor's windows show and save the core's indexed bitmaps as Qt images.
+// The raster editor's windows show the core's indexed bitmaps as Qt images.
 #include <QImage>
 #include <QString>
 
@@ -12,9 +12,5 @@ namespace kestrane {
 QImage IndexedImage(const DisplayBitmap& bitmap);
 // A true-colour image of the core's RGB pixels.
 QImage RgbQImage(const RgbImage& image);
-
-// Writes the bitmap to `path` as an 8-bit image with its colour table: PNG when the name ends
-// in ".png" (any case), else a Windows bitmap. False when it could not be written.
-bool SaveIndexedImage(const DisplayBitmap& bitmap, const QString& path);
 
 }  // namespace kestrane

@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QFile>
-#include <QSaveFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,8 +14,10 @@
 
 #include "app/common/gui_host.h"
 #include "app/common/user_prompts.h"
+#include "app/common/whole_file.h"
 #include "app/gfxedit/gfx_images.h"
 #include "app/gfxedit/gfx_item_strip.h"
+#include "core/archive/game.h"
 #include "core/raster/gimp_palette.h"
 #include "core/raster/raster_layouts.h"
 
@@ -212,13 +212,13 @@ void TWndPalEdit::refresh() {
 void TWndPalEdit::loadFromFile() {
   const QStringList files = m_prompts.chooseOpenFiles(this, "Load Palette", {}, kGimpFilter, false);
   if (files.isEmpty()) return;
-  QFile file(files.front());
-  if (!file.open(QIODevice::ReadOnly)) {
+  const std::optional<Bytes> bytes = ReadWholeFile(files.front().toStdString());
+  if (!bytes) {
     m_host.report(MessageKind::Error, "Unable to open file " + files.front().toStdString() + "!");
     return;
   }
-  const QByteArray text = file.readAll();
-  GimpPaletteResult read = ReadGimpPalette(std::string_view(text.constData(), size_t(text.size())), m_copy);
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  GimpPaletteResult read = ReadGimpPalette(text, m_copy);
   if (!read.palette) {
     m_host.report(MessageKind::Error, files.front().toStdString() + ": " + read.error);
     return;
@@ -231,12 +231,7 @@ void TWndPalEdit::saveToFile() {
   const QString path = m_prompts.chooseSaveFile(this, "Save Palette", {}, kGimpFilter, "gpl");
   if (path.isEmpty()) return;
   const std::string text = WriteGimpPalette(m_copy, QFileInfo(path).completeBaseName().toStdString());
-  // Written beside and renamed over: a failed write leaves the old file as it was.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-      !file.commit()) {
-    m_host.report(MessageKind::Error, "Unable to open file " + path.toStdString() + "!");
-  }
+  WriteWholeFile(path, ByteSpan(reinterpret_cast<const uint8_t*>(text.data()), text.size()), m_host);
 }
 
 }  // namespace kestrane
