@@ -1,6 +1,8 @@
 #include "core/archive/version_detect.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/archive/map_loader.h"
 #include "core/archive/resource_reader.h"
@@ -46,51 +48,117 @@ bool BlocksEndExactly(ByteSpan d, size_t pos) {
   return pos == d.size();
 }
 
-std::optional<Bytes> ReadQuietly(Game& game, int type, int number) {
-  ResourceEntry* e = number < 0 ? game.catalogue().head(type) : game.catalogue().FindEntry(type, number, -1, -1);
-  if (!e) return std::nullopt;
-  SilentHost quiet;
-  ReadResult read = ReadResource(game, *e, quiet);
-  // Detection runs while the game loads: nothing else holds the catalogue yet.
-  if (read.failure == ReadFailure::Mismatch) game.catalogue().ClearCatalogue();
-  return std::move(read.data);
+// Whether a read failed at choosing or running a decoder, which another generation's method
+// table may do differently.
+bool ReachedTheDecoder(ReadFailure failure) {
+  return failure == ReadFailure::UnknownMethod || failure == ReadFailure::NoDecoder ||
+         failure == ReadFailure::DecodeFailed;
 }
 
-int ViewProbeOf(Game& game) {
-  auto v = ReadQuietly(game, RtView, -1);
-  return v ? ViewProbe(*v) : -1;
+// Resources tried for each method and each probed type: one damaged resource must not keep a
+// game from opening (its owner could not then remove it), yet detection stays quick.
+constexpr size_t kSamples = 4;
+
+// The first `limit` entries of a type, in list order.
+std::vector<ResourceEntry*> FirstOfType(const ResourceCatalogue& catalogue, int type, size_t limit) {
+  std::vector<ResourceEntry*> found;
+  for (ResourceEntry* e = catalogue.head(type); e && found.size() < limit; e = e->next) found.push_back(e);
+  return found;
 }
-int ScriptProbeOf(Game& game) {
-  auto s = ReadQuietly(game, RtScript, -1);
-  return s ? ScriptProbe(*s) : 0;
+
+// The first `limit` entries packed with `method`, scanning types 0..27 and each list in order.
+std::vector<ResourceEntry*> EntriesWithMethod(const ResourceCatalogue& catalogue, int method, size_t limit) {
+  std::vector<ResourceEntry*> found;
+  for (int type = 0; type < kMapTypeCount && found.size() < limit; ++type) {
+    for (ResourceEntry* e = catalogue.head(type); e && found.size() < limit; e = e->next) {
+      if (e->method == method) found.push_back(e);
+    }
+  }
+  return found;
 }
-bool Passes(Game& game, int number, bool (*probe)(ByteSpan)) {
-  auto v = ReadQuietly(game, RtVocab, number);
+
+// Reads resources quietly with the row being tried. A resource that cannot be decoded (or says
+// it holds nothing) is passed over; a volume header that names another resource, or a volume
+// that cannot be read, ends the whole load with `stopMessage`.
+class Sampler {
+ public:
+  explicit Sampler(Game& game) : m_game(game) {}
+
+  // The bytes of the first of `entries` that reads, or nullopt.
+  std::optional<Bytes> firstReadable(const std::vector<ResourceEntry*>& entries) {
+    for (ResourceEntry* e : entries) {
+      if (auto bytes = read(*e)) return bytes;
+      if (stopped()) break;
+    }
+    return std::nullopt;
+  }
+
+  // The first result of `probe` on `entries` other than `none` (a damaged resource gives
+  // `none` too), or `none`.
+  int firstProbe(const std::vector<ResourceEntry*>& entries, int (*probe)(ByteSpan), int none) {
+    for (ResourceEntry* e : entries) {
+      auto bytes = read(*e);
+      if (stopped()) break;
+      const int result = bytes ? probe(*bytes) : none;
+      if (result != none) return result;
+    }
+    return none;
+  }
+
+  bool stopped() const { return !m_stopMessage.empty(); }
+  const std::string& stopMessage() const { return m_stopMessage; }
+  Game& game() { return m_game; }
+
+ private:
+  std::optional<Bytes> read(ResourceEntry& entry) {
+    SilentHost quiet;
+    ReadResult result = ReadResource(m_game, entry, quiet);
+    if (result || result.failure == ReadFailure::EmptyResource || ReachedTheDecoder(result.failure))
+      return std::move(result.data);
+    m_stopMessage = result.failure == ReadFailure::Mismatch
+                        ? kMismatchMessage
+                        : "Unable to read " + ResourceName(entry.type, entry.number) +
+                              " while detecting the game's SCI version!";
+    return std::nullopt;
+  }
+
+  Game& m_game;
+  std::string m_stopMessage;
+};
+
+int ViewProbeOf(Sampler& s) { return s.firstProbe(FirstOfType(s.game().catalogue(), RtView, kSamples), ViewProbe, -1); }
+int ScriptProbeOf(Sampler& s) {
+  return s.firstProbe(FirstOfType(s.game().catalogue(), RtScript, kSamples), ScriptProbe, 0);
+}
+bool Passes(Sampler& s, int number, bool (*probe)(ByteSpan)) {
+  ResourceEntry* e = s.game().catalogue().FindEntry(RtVocab, number, -1, -1);
+  if (!e) return false;
+  auto v = s.firstReadable({e});
   return v && probe(*v);
 }
 
 // The row a candidate row's content check selects, or -1.
-int CheckRow(Game& game, int row, int highestMethod) {
+int CheckRow(Sampler& s, int row, int highestMethod) {
   switch (row) {
     case 0:
     case 1: {
-      if (ViewProbeOf(game) != 1 || !Passes(game, 0, WordsProbeSci0) || !Passes(game, 999, KernelNamesProbeA)) return -1;
-      const int script = ScriptProbeOf(game);
+      if (ViewProbeOf(s) != 1 || !Passes(s, 0, WordsProbeSci0) || !Passes(s, 999, KernelNamesProbeA)) return -1;
+      const int script = ScriptProbeOf(s);
       return script == 1 ? 0 : script == 2 ? 1 : -1;
     }
     case 2:
     case 3:
-      if (ViewProbeOf(game) == 1 && Passes(game, 900, WordsProbeSci1) &&
-          (Passes(game, 999, KernelNamesProbeA) || Passes(game, 999, KernelNamesProbeB)) && ScriptProbeOf(game) == 2)
+      if (ViewProbeOf(s) == 1 && Passes(s, 900, WordsProbeSci1) &&
+          (Passes(s, 999, KernelNamesProbeA) || Passes(s, 999, KernelNamesProbeB)) && ScriptProbeOf(s) == 2)
         return row;
       return -1;
     case 5: {
-      if (!Passes(game, 999, KernelNamesProbeB) || ScriptProbeOf(game) != 2) return -1;
-      const int view = ViewProbeOf(game);
+      if (!Passes(s, 999, KernelNamesProbeB) || ScriptProbeOf(s) != 2) return -1;
+      const int view = ViewProbeOf(s);
       return view == 1 ? 4 : view == 2 ? 5 : -1;
     }
     case 6:
-      return ViewProbeOf(game) == 3 && Passes(game, 999, KernelNamesProbeB) && ScriptProbeOf(game) == 2 ? 6 : -1;
+      return ViewProbeOf(s) == 3 && Passes(s, 999, KernelNamesProbeB) && ScriptProbeOf(s) == 2 ? 6 : -1;
     case 10: return highestMethod == 8 ? 10 : -1;
     default: return -1;  // row 4 is only reached through row 5's check
   }
@@ -181,39 +249,53 @@ int ScriptProbe(ByteSpan d) {
 
 namespace {
 
-// Whether a read failed at choosing or running a decoder, which another generation's method
-// table may do differently.
-bool ReachedTheDecoder(ReadFailure failure) {
-  return failure == ReadFailure::UnknownMethod || failure == ReadFailure::NoDecoder ||
-         failure == ReadFailure::DecodeFailed;
+// Why no row fits: the first method whose samples no row could decompress, else the probes.
+std::string NoRowMessage(const ResourceCatalogue& catalogue, const std::vector<bool>& decompressed) {
+  const std::string lead = "Unable to detect the SCI version of this game: ";
+  const std::string tail = " The game is either damaged or not of a supported SCI version.";
+  for (int m = 1; m < int(decompressed.size()); ++m) {
+    const auto samples = EntriesWithMethod(catalogue, m, kSamples);
+    if (decompressed[size_t(m)] || samples.empty()) continue;
+    std::string names;
+    for (const ResourceEntry* e : samples) names += (names.empty() ? "" : ", ") + ResourceName(e->type, e->number);
+    return lead + "no SCI version can decompress its resources packed with method " + std::to_string(m) + " (" +
+           names + ")." + tail;
+  }
+  return lead + "its views, scripts and vocabularies 0, 900 and 999 match no SCI version." + tail;
 }
 
 }  // namespace
 
 bool DetectVersion(Game& game, int highestMethod) {
-  if (highestMethod < 0) return false;
-  for (int row = 0; row < kSciVersionCount; ++row) {
+  Host& host = game.host();
+  if (highestMethod < 0) {
+    host.report(MessageKind::Error,
+                "Unable to detect the SCI version of this game: none of the resources its map lists are in its "
+                "volume files.");
+    return false;
+  }
+  Sampler sampler(game);
+  std::vector<bool> decompressed(size_t(highestMethod) + 1, false);
+  for (int row = 0; row < kSciVersionCount && !sampler.stopped(); ++row) {
     const SciVersion& v = kSciVersions[row];
     if (v.mapFormat > 1 || v.maxMethod < highestMethod) continue;
     game.setVersionRow(row);
     bool decoded = true;
-    for (int m = 1; m <= highestMethod && decoded; ++m) {
-      ResourceEntry* e = game.catalogue().FirstEntryWithMethod(m);
-      if (!e) continue;
-      SilentHost quiet;
-      const ReadResult read = ReadResource(game, *e, quiet);
-      if (read) continue;
-      if (read.failure == ReadFailure::Mismatch) game.catalogue().ClearCatalogue();
-      if (!ReachedTheDecoder(read.failure)) return false;  // not a decoding problem
-      decoded = false;
+    for (int m = 1; m <= highestMethod && decoded && !sampler.stopped(); ++m) {
+      const auto samples = EntriesWithMethod(game.catalogue(), m, kSamples);
+      if (samples.empty()) continue;
+      decoded = sampler.firstReadable(samples).has_value();
+      if (decoded) decompressed[size_t(m)] = true;
     }
-    if (!decoded) continue;
-    const int selected = CheckRow(game, row, highestMethod);
-    if (selected >= 0) {
+    if (!decoded || sampler.stopped()) continue;
+    const int selected = CheckRow(sampler, row, highestMethod);
+    if (selected >= 0 && !sampler.stopped()) {
       game.setVersionRow(selected);
       return ReadSci0Sizes(game);
     }
   }
+  host.report(MessageKind::Error,
+              sampler.stopped() ? sampler.stopMessage() : NoRowMessage(game.catalogue(), decompressed));
   return false;
 }
 

@@ -6,8 +6,9 @@
 namespace kestrane {
 
 // Picks and sets the game's generation row, then reads every entry's sizes as that row lays
-// them out. Fails (the caller clears the catalogue) when no row fits, a sample read fails for
-// another reason than decompression, or a header holds a size the row cannot (reported).
+// them out. Each method and each probed type is sampled on its first few resources, so one
+// damaged resource does not decide. Fails with a message (the caller clears the catalogue) when
+// no row fits, a sample's header names another resource, or a header holds a size the row cannot.
 bool DetectVersion(Game& game, int highestMethod);
 
 // The probes, on a resource's bytes. Exposed for tests.

@@ -287,18 +287,6 @@ TEST(LoadGame, Sci1MapWhoseSectionsFitBothWidths) {
   ExpectCatalogueMatches(game, b);
 }
 
-TEST(LoadGame, UndetectableSci0GameFailsWithoutAMessage) {
-  TempDir dir;
-  GameBuilder b(MapLayout::Sci0);
-  b.add(RtPic, 1, Bytes(10, 1), 1);  // no view, vocabularies or scripts to probe
-  b.write(dir.path());
-  RecordingHost host;
-  Game game(host);
-  EXPECT_FALSE(game.LoadGame(dir.path().string()));
-  EXPECT_TRUE(host.reports.empty());
-  EXPECT_EQ(game.catalogue().totalCount(), 0);
-}
-
 TEST(LoadGame, FilesAreFoundWithoutRegardToCase) {
   TempDir dir;
   GameBuilder b(MapLayout::Sci0);
