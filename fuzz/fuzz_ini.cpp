@@ -1,36 +1,22 @@
 // Any bytes as game.ini: reading, looking up and setting values must stay inside the text; a
 // value set is read back, and the document written and read again still holds it.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/archive/ini_file.h"
+#include "scratch_folder.h"
 
 namespace {
 
-std::filesystem::path File() {
-  static const std::filesystem::path file = [] {
-    char pattern[] = "/tmp/kestrane-fuzz-ini-XXXXXX";
-    static const std::filesystem::path folder = mkdtemp(pattern);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(folder, ec);
-    });
-    return folder / "game.ini";
-  }();
-  return file;
-}
+std::filesystem::path File() { return kestrane::fuzz::ScratchFolder("ini") / "game.ini"; }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kestrane;
-  std::ofstream(File(), std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  fuzz::WriteFile(File(), data, size);
   IniFile ini(File());
   // A section and key taken from the input's first line, so lookups meet the text's own names.
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,41 +1,23 @@
 // Any resource.map with any volume loads without reading or writing out of bounds. The input's
 // first two bytes give the map's length; the rest is split into the map and resource.000.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "core/archive/game.h"
 #include "core/archive/resource_reader.h"
+#include "scratch_folder.h"
 
-namespace {
-
-std::filesystem::path Folder() {
-  static const std::filesystem::path folder = [] {
-    char pattern[] = "/tmp/kestrane-fuzz-map-XXXXXX";
-    return std::filesystem::path(mkdtemp(pattern));
-  }();
-  return folder;
-}
-
-void Write(const std::filesystem::path& p, const uint8_t* data, size_t size) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
-}
-
-}  // namespace
+using kestrane::fuzz::WriteFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   const size_t mapSize = std::min<size_t>(size - 2, size_t(data[0] | (data[1] << 8)));
   const bool sci32 = data[2] & 1;
-  const auto folder = Folder();
+  const auto& folder = kestrane::fuzz::ScratchFolder("map");
   std::filesystem::remove(folder / "resource.map");
   std::filesystem::remove(folder / "resmap.000");
-  Write(folder / (sci32 ? "resmap.000" : "resource.map"), data + 2, mapSize);
-  Write(folder / (sci32 ? "ressci.000" : "resource.000"), data + 2 + mapSize, size - 2 - mapSize);
+  WriteFile(folder / (sci32 ? "resmap.000" : "resource.map"), data + 2, mapSize);
+  WriteFile(folder / (sci32 ? "ressci.000" : "resource.000"), data + 2 + mapSize, size - 2 - mapSize);
 
   kestrane::SilentHost host;
   kestrane::Game game(host);

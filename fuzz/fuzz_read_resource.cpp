@@ -2,26 +2,21 @@
 // the row (and whether the volume header names the catalogue entry), the rest is the volume
 // header after its identifier and the resource's bytes. Reading must stay inside the volume
 // and the output, whatever the sizes and the method say.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "core/archive/game.h"
 #include "core/archive/resource_reader.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/volume_header.h"
+#include "scratch_folder.h"
 
 namespace {
 
 using namespace kestrane;
 
-void Write(const std::filesystem::path& p, const Bytes& bytes) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+void Write(const std::filesystem::path& p, const Bytes& bytes) { fuzz::WriteFile(p, bytes.data(), bytes.size()); }
 
 // A game folder opened once: an SCI32 map with an empty section, so loading needs no detection;
 // each input then writes the volume and sets the row it is read with.
@@ -29,15 +24,9 @@ Game& OpenGame() {
   static SilentHost host;
   static Game game(host);
   static const bool opened = [] {
-    char pattern[] = "/tmp/kestrane-fuzz-read-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
+    const std::filesystem::path& folder = fuzz::ScratchFolder("read");
     Write(folder / "resmap.000", Bytes{0x80, 6, 0, 0xFF, 6, 0});
     Write(folder / "ressci.000", Bytes{});
-    static const std::filesystem::path made = folder;
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(made, ec);
-    });
     return game.LoadGame(folder.string());
   }();
   if (!opened) std::abort();

@@ -22,6 +22,7 @@
 #include "support/sample_data.h"
 #include "builder/sci0_fixtures.h"
 #include "support/script_vocab.h"
+#include "support/vga_samples.h"
 
 namespace {
 
@@ -137,9 +138,16 @@ int main(int argc, char** argv) {
   for (const Bytes& p : byType[RtPalette]) seeds.add("fuzz_palette", p);
   seeds.add("fuzz_palette", Bytes(1024, 0x11));
 
-  // Decoders: the test encoders' streams of every resource.
+  // Decoders: the test encoders' streams of every resource, with VGA views and pictures (the
+  // demo game and the samples hold only EGA ones) for the regroupings that take them apart.
   std::vector<Bytes> all;
   for (const auto& [type, list] : byType) all.insert(all.end(), list.begin(), list.end());
+  const test::CelHeader cel = {4, 0, 3, 0, 1, 0xFE, 5};
+  const Bytes runs = {0xC3, 0x85, 7, 0x04, 1, 2, 3, 7, 0xBF, 8};
+  all.push_back(test::BuildVgaView({{false, {{cel, runs}, {cel, runs}}}}, 0, std::nullopt));
+  all.push_back(test::BuildVgaView({{true, {}}, {false, {{cel, runs}}}, {true, {}}}, 0x0100, Bytes(64, 0x33)));
+  all.push_back(test::BuildVgaPicture({0xF0, 2}, cel, runs, {0xFF}));
+  all.push_back(test::BuildVgaPicture({1, 2, 3}, cel, runs, {4, 5}));
   for (const Bytes& r : all) {
     if (r.empty() || r.size() > 0xFFFF) continue;
     seeds.add("fuzz_lzw", SizePrefixed(r.size(), test::EncodeLzw(r)));

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Fuzzing campaigns: each target fuzzes from its kept corpus until it has run its minimum of
+# executions (1,000,000; 300,000 for the compiler and picture targets, whose inputs are slow)
+# and its coverage has stopped growing (no new coverage in the last fifth of the executions,
+# at most three extra rounds), one target at a time under nice. Prints a table row per target:
+# executions, covered edges, the execution of the last growth, and the findings (artifacts).
+# New inputs go to <work>/<target>/; merge them into the kept corpora afterwards with
+#   fuzz/refresh_corpora.sh <build> <work>
+#
+#   fuzz/run_campaigns.sh build-dir work-dir [target...]
+# Targets that write files use $TMPDIR; point it at a tmpfs (TMPDIR=/dev/shm) for speed.
+set -uo pipefail
+build=$1
+work=$2
+shift 2
+mkdir -p "$work/artifacts"
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || for t in "$build"/bin/fuzz_*; do targets+=("$(basename "$t")"); done
+
+minimum() {
+  case $1 in fuzz_compiler_source | fuzz_picture | fuzz_picture_reorder) echo 300000 ;; *) echo 1000000 ;; esac
+}
+
+for name in "${targets[@]}"; do
+  min=$(minimum "$name")
+  corpus="$work/$name"
+  mkdir -p "$corpus"
+  total=0 last=0 cov=0 findings=none round=0
+  while :; do
+    runs=$((round == 0 ? min : min / 2))
+    log="$work/$name.$round.log"
+    nice -n 19 "$build/bin/$name" -runs="$runs" -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 \
+      -artifact_prefix="$work/artifacts/$name-" "$corpus" "fuzz/corpus/$name" > /dev/null 2> "$log"
+    status=$?
+    # "#N<tab>NEW cov: C ..." lines: the last one gives the last growth; DONE gives the end.
+    grown=$(grep -E '^#[0-9]+.(NEW|pulse|DONE|REDUCE)' "$log" | awk -v base="$total" -v last="$last" '
+      /NEW/ { n = substr($1, 2); last = base + n }
+      { for (i = 1; i <= NF; i++) if ($i == "cov:") c = $(i + 1) }
+      END { print last, c }')
+    read -r last c <<< "$grown"
+    [ -n "$c" ] && cov=$c
+    done_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    total=$((total + ${done_runs:-0}))
+    if [ $status -ne 0 ]; then
+      findings="exit $status: $(ls "$work/artifacts" | grep "^$name-" | tr '\n' ' ')"
+      break
+    fi
+    round=$((round + 1))
+    # Stop once the last fifth of the executions found nothing new.
+    [ $((last * 5)) -lt $((total * 4)) ] || [ $round -gt 3 ] && break
+  done
+  printf '| %s | %s | %s | #%s | %s |\n' "$name" "$total" "$cov" "$last" "$findings"
+done
