@@ -18,11 +18,12 @@ std::optional<Bytes> ReadFolderResource(const std::filesystem::path& folder, int
     if (!path) return std::nullopt;
     VolumeFile volume(*path);
     const uint32_t offset = record.location.offset;
-    const auto header = volume.isOpen() ? ReadVolumeHeader(volume, offset, sci0) : std::nullopt;
+    const auto bytes = volume.view(0, volume.size());
+    const auto header = bytes ? ReadVolumeHeader(*bytes, offset, sci0) : std::nullopt;
     if (!header || header->type != type || header->number != number || header->method > sci0.maxMethod)
       return std::nullopt;
     SilentHost quiet;
-    return DecodeRecord(volume, offset, *header, sci0.volumeFormat, quiet).data;
+    return DecodeRecord(*bytes, offset, *header, sci0.volumeFormat, quiet).data;
   }
   return std::nullopt;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 
 #include "core/archive/map_loader.h"
 #include "core/archive/version_detect.h"
@@ -43,7 +42,11 @@ std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path) {
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in blocks until the end (a file may hold more or less than its size said a moment ago).
+  Bytes data;
+  if (const auto size = std::filesystem::file_size(path, error); !error) data.reserve(size_t(size));
+  char block[65536];
+  while (in.read(block, sizeof block) || in.gcount() > 0) data.insert(data.end(), block, block + in.gcount());
   if (in.bad()) return std::nullopt;
   return data;
 }

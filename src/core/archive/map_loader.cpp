@@ -61,11 +61,12 @@ bool Fail(Game& game, const char* message) {
 
 // Reads each entry's volume header from an open volume as `version` lays it out: the
 // identifier must name the entry (when `compareIds`), and the sizes and method are stored in
-// the entry.
-bool ReadHeaders(Game& game, const SciVersion& version, VolumeFile& volume, const std::vector<ResourceEntry*>& entries,
-                 bool compareIds) {
+// the entry. The volume is measured once for all of them.
+bool ReadHeaders(Game& game, const SciVersion& version, const VolumeFile& volume,
+                 const std::vector<ResourceEntry*>& entries, bool compareIds) {
+  const auto bytes = volume.view(0, volume.size());
   for (ResourceEntry* e : entries) {
-    auto h = ReadVolumeHeader(volume, e->offset, version);
+    auto h = bytes ? ReadVolumeHeader(*bytes, e->offset, version) : std::nullopt;
     if (!h || (compareIds && (h->type != e->type || h->number != e->number))) return Fail(game, kMismatchMessage);
     e->packedSize = h->packedSize;
     e->unpackedSize = h->unpackedSize;
@@ -115,12 +116,15 @@ bool LoadSci0Map(Game& game, ByteSpan map, int& highestMethod) {
   // (6-bit volume, 26-bit offset) is chosen when any word has one of bits 24..27 set, which the
   // compact form (4-bit volume, 24-bit offset) never uses; otherwise both forms read the same
   // up to volume 15, and the compact one is taken.
+  std::array<std::vector<size_t>, kMapTypeCount> recordsOfType;  // map order within each type
+  for (size_t i = 0; i < count; ++i) {
+    if (const int t = IdentifierType(Le16(&map[i * 6])); t < kMapTypeCount) recordsOfType[size_t(t)].push_back(i);
+  }
   uint32_t formBits = 0;
   for (int t = 0; t < kMapTypeCount; ++t) {
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i : recordsOfType[size_t(t)]) {
       const uint8_t* p = &map[i * 6];
       const uint16_t id = Le16(p);
-      if (IdentifierType(id) != t) continue;
       const uint32_t word = Le32(p + 2);
       if (!cat.InsertEntry(cat.LastEntryOfType(t), t, 255, IdentifierNumber(id), word))
         return Fail(game, kTooManyEntriesMessage);
@@ -138,17 +142,17 @@ bool LoadSci0Map(Game& game, ByteSpan map, int& highestMethod) {
   for (int v = 0; v < int(byVolume.size()); ++v) {
     auto& entries = byVolume[v];
     if (!entries.empty()) {
-      VolumeFile volume(game.GameFile(VolumeFileName(0, v)));
+      const auto volume = game.Volume(VolumeFileName(0, v));
       for (ResourceEntry* e : entries) {
-        if (!volume.isOpen()) {
+        if (!volume) {
           cat.UnlinkEntry(e);  // resources in missing volumes are dropped silently
           continue;
         }
         e->volume = uint8_t(v);
         e->offset = UnpackLocation(e->offset, compact).offset;
       }
-      if (volume.isOpen()) {
-        if (!ReadHeaders(game, kUncheckedSizes, volume, entries, false)) return false;
+      if (volume) {
+        if (!ReadHeaders(game, kUncheckedSizes, *volume, entries, false)) return false;
         for (ResourceEntry* e : entries) highestMethod = std::max(highestMethod, int(e->method));
       }
     }
@@ -199,14 +203,14 @@ bool LoadSci1Map(Game& game, ByteSpan map) {
   for (int v = 0; v <= cat.highestVolume(); ++v) {
     if (!(volumesInUse >> v & 1)) continue;
     const std::string name = VolumeFileName(game.version().volumeFormat, v);
-    VolumeFile volume(game.GameFile(name));
+    const auto volume = game.Volume(name);
     const auto entries = EntriesOfVolume(cat, v);
-    if (!volume.isOpen()) {
+    if (!volume) {
       game.host().status("WARNING! Could not open file: " + name + "!");
       for (ResourceEntry* e : entries) cat.UnlinkEntry(e);
       continue;
     }
-    if (!ReadHeaders(game, game.version(), volume, entries, true)) return false;
+    if (!ReadHeaders(game, game.version(), *volume, entries, true)) return false;
   }
   return true;
 }
@@ -236,10 +240,10 @@ bool LoadSci32Map(Game& game, ByteSpan map) {
 
   game.setVersionRow(kRowSci32);
   const std::string name = VolumeFileName(4, 0);
-  VolumeFile volume(game.GameFile(name));
-  if (!volume.isOpen()) return Fail(game, ("Could not open file: " + name + "!").c_str());
+  const auto volume = game.Volume(name);
+  if (!volume) return Fail(game, ("Could not open file: " + name + "!").c_str());
   const auto entries = EntriesOfVolume(cat, 0);
-  if (!ReadHeaders(game, game.version(), volume, entries, true)) return false;
+  if (!ReadHeaders(game, game.version(), *volume, entries, true)) return false;
   for (ResourceEntry* e : entries) e->method = e->packedSize != e->unpackedSize ? 1 : 0;
   host.gaugeStep();
   host.gaugeEnd();
@@ -252,8 +256,9 @@ bool ReadSci0Sizes(Game& game) {
     for (ResourceEntry* e : game.catalogue().entries(t)) byVolume[e->volume].push_back(e);
   }
   for (const auto& [v, entries] : byVolume) {
-    VolumeFile volume(game.GameFile(VolumeFileName(game.version().volumeFormat, v)));
-    if (!ReadHeaders(game, game.version(), volume, entries, false)) return false;
+    const auto volume = game.Volume(VolumeFileName(game.version().volumeFormat, v));
+    if (!volume) return Fail(game, kMismatchMessage);  // a volume gone since the first pass
+    if (!ReadHeaders(game, game.version(), *volume, entries, false)) return false;
   }
   return true;
 }

@@ -1,11 +1,12 @@
 // Rebuilding: how a kill or a full disk can never leave a game that opens worse than before.
 //
-// 1. Everything is read first: the map once, and for each first record of a resource its
-//    volume entry (identifier, stored length, the bytes that follow) with one read. The new
-//    volume and map are built in memory; the old files are only read.
-// 2. "respak.tmp" and "resmap.tmp" are written in the game folder and flushed. A kill or a
-//    failure up to here leaves the old files untouched; the next load deletes the temporary
-//    files (and a failure deletes them at once).
+// 1. The map is read once. For each first record of a resource its volume entry (identifier,
+//    stored length, the bytes that follow) is copied from the mapped old volume into the new
+//    volume "respak.tmp" in the game folder, written as its buffer fills; the new map is built
+//    in memory. The old files are only read.
+// 2. "respak.tmp" is flushed, "resmap.tmp" written and flushed. A kill or a failure up to here
+//    leaves the old files untouched; the next load deletes the temporary files (and a failure
+//    deletes them at once).
 // 3. Commit point: the journal "kestrane.journal" appears atomically (written as
 //    "kestrane-journal.tmp", flushed, renamed, folder flushed). It lists: rename respak.tmp to
 //    resource.001, rename resmap.tmp to resource.map (each under the existing file's name,
@@ -66,31 +67,33 @@ class OldVolumes {
   uint64_t m_total = 0;
 };
 
-// The new volume and map being built.
+// The new volume being written and the new map being built.
 struct NewFiles {
-  Bytes volume;
+  NewFileWriter volume;
   Bytes map;
 };
 
 // Copies one volume entry: identifier word, stored length L and the L bytes after it. An entry
 // whose stored length runs past the end of its volume stops the rebuild: copying it would hide
 // the damage behind zeros and delete the volume that shows it.
-bool CopyEntry(const Game& game, VolumeFile& volume, const MapRecord& record, NewFiles& out) {
-  uint8_t head[4];
-  if (!volume.readAt(record.location.offset, head, sizeof head)) {
+bool CopyEntry(const Game& game, const VolumeFile& volume, const MapRecord& record, NewFiles& out) {
+  // The header and as much after it as a stored length can name, with one look at the file.
+  const uint64_t at = record.location.offset;
+  const auto head = at < volume.size() ? volume.view(at, size_t(std::min<uint64_t>(volume.size() - at, 4 + 0xFFFF)))
+                                       : std::nullopt;
+  if (!head || head->size() < 4) {
     game.host().report(MessageKind::Error, "Could not locate resource " +
                                                ResourceName(IdentifierType(record.id), IdentifierNumber(record.id)) +
                                                " in " + VolumeFileName(0, record.location.volume) + "!");
     return false;
   }
-  const uint16_t stored = Le16(head + 2);
+  const uint16_t stored = Le16(head->data() + 2);
   const uint64_t offset = out.volume.size();
   if (offset > kMaxOffset) {
     game.host().report(MessageKind::Error, "Unable to rebuild! The new resource.001 would be larger than 64 MB.");
     return false;
   }
-  const uint64_t start = uint64_t(record.location.offset) + 4;
-  const uint64_t available = std::min<uint64_t>(stored, volume.size() > start ? volume.size() - start : 0);
+  const size_t available = std::min<size_t>(stored, head->size() - 4);
   if (available < stored) {
     game.host().report(MessageKind::Error,
                        "Resource " + ResourceName(IdentifierType(record.id), IdentifierNumber(record.id)) + " in " +
@@ -99,12 +102,27 @@ bool CopyEntry(const Game& game, VolumeFile& volume, const MapRecord& record, Ne
                            " bytes are missing)! Remove or replace it, then rebuild again. Nothing was changed.");
     return false;
   }
-  const auto bytes = volume.view(start, size_t(stored));
-  if (!bytes) return false;
-  out.volume.insert(out.volume.end(), head, head + 4);
-  out.volume.insert(out.volume.end(), bytes->begin(), bytes->end());
-  PutLe16(out.map, Le16(head));
+  if (!out.volume.Append(head->first(4 + size_t(stored)))) return false;
+  PutLe16(out.map, Le16(head->data()));
   PutLe32(out.map, PackLocation(kNewVolume, uint32_t(offset)));
+  return true;
+}
+
+// Copies the first entry of every resource the map names, in map order.
+bool CopyEntries(Game& game, const Bytes& map, OldVolumes& old, NewFiles& files, const RebuildProgress& progress,
+                 int maximum) {
+  auto seen = std::make_unique<std::bitset<65536>>();
+  int done = 0;
+  for (const auto& record : ReadMapRecords(map)) {
+    // Only the first record of each resource survives: after an add, the newest version.
+    if (!seen->test(record.id)) {
+      seen->set(record.id);
+      const VolumeFile* volume = old.open(record.location.volume);
+      if (!volume || !CopyEntry(game, *volume, record, files)) return false;
+    }
+    if (progress) progress(++done, maximum);
+  }
+  for (int i = 0; i < 6; ++i) files.map.push_back(0xFF);
   return true;
 }
 
@@ -112,15 +130,6 @@ void RemoveTemporaries(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::remove(folder / kRebuildVolumeTemp, ec);
   std::filesystem::remove(folder / kRebuildMapTemp, ec);
-}
-
-// Writes both temporary files; on failure neither is left behind.
-bool WriteTemporaries(const std::filesystem::path& folder, const NewFiles& files, Host& host) {
-  if (WriteNewFile(folder / kRebuildVolumeTemp, files.volume, host) &&
-      WriteNewFile(folder / kRebuildMapTemp, files.map, host))
-    return true;
-  RemoveTemporaries(folder);
-  return false;
 }
 
 }  // namespace
@@ -144,27 +153,15 @@ std::optional<RebuildResult> RebuildResources(Game& game, const RebuildProgress&
 
   const int maximum = int(map->size() / kMapRecordSize);
   if (progress) progress(0, maximum);
-  OldVolumes old(game);
-  NewFiles files;
-  auto seen = std::make_unique<std::bitset<65536>>();
-  int done = 0;
-  for (const auto& record : ReadMapRecords(*map)) {
-    // Only the first record of each resource survives: after an add, the newest version.
-    if (!seen->test(record.id)) {
-      seen->set(record.id);
-      VolumeFile* volume = old.open(record.location.volume);
-      if (!volume) return std::nullopt;
-      // The new volume holds at most what the old ones do: its room grows once per old volume,
-      // not by doubling and copying.
-      files.volume.reserve(size_t(std::min<uint64_t>(old.total(), kMaxOffset + 65536 + 4)));
-      if (!CopyEntry(game, *volume, record, files)) return std::nullopt;
-    }
-    if (progress) progress(++done, maximum);
-  }
-  for (int i = 0; i < 6; ++i) files.map.push_back(0xFF);
-
   const auto folder = mapPath.parent_path();
-  if (!WriteTemporaries(folder, files, host)) return std::nullopt;
+  OldVolumes old(game);
+  NewFiles files{NewFileWriter(folder / kRebuildVolumeTemp, host), {}};
+  // Both temporary files are written and flushed, or neither is left behind.
+  if (!files.volume.ok() || !CopyEntries(game, *map, old, files, progress, maximum) || !files.volume.Finish() ||
+      !WriteNewFile(folder / kRebuildMapTemp, files.map, host)) {
+    RemoveTemporaries(folder);
+    return std::nullopt;
+  }
   const std::string newVolumeName = game.GameFile(VolumeFileName(0, kNewVolume)).filename().string();
   std::vector<JournalAction> actions{RenameAction(kRebuildVolumeTemp, newVolumeName),
                                      RenameAction(kRebuildMapTemp, mapPath.filename().string())};

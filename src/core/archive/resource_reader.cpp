@@ -13,8 +13,7 @@ constexpr uint64_t kMaxExpansion = 4096;
 
 }  // namespace
 
-ReadResult DecodeRecord(const VolumeFile& volume, uint32_t offset, const VolumeHeader& header, int volumeFormat,
-                        Host& host) {
+ReadResult DecodeRecord(ByteSpan volume, uint32_t offset, const VolumeHeader& header, int volumeFormat, Host& host) {
   const MethodDecoder decoder = DecoderFor(volumeFormat, header.method, header.packedSize == header.unpackedSize);
   if (decoder == MethodDecoder::Unrecognised) return ReadFailed(ReadFailure::UnknownMethod);
   if (decoder == MethodDecoder::None) return ReadFailed(ReadFailure::NoDecoder);
@@ -26,9 +25,8 @@ ReadResult DecodeRecord(const VolumeFile& volume, uint32_t offset, const VolumeH
   if (decoder != MethodDecoder::Stored && header.unpackedSize > uint64_t(header.packedSize + 1) * kMaxExpansion)
     return DecodeFailed(DecodeFault::ImpossibleSizes);
   const uint64_t start = uint64_t(offset) + header.headerSize;
-  const auto packed = start + length <= volume.size() ? volume.view(start, length) : std::nullopt;
-  if (!packed) return DecodeFailed(DecodeFault::ShortRead);
-  return DecodeWith(decoder, *packed, header.unpackedSize, host);
+  if (start + length > volume.size()) return DecodeFailed(DecodeFault::ShortRead);
+  return DecodeWith(decoder, volume.subspan(size_t(start), length), header.unpackedSize, host);
 }
 
 ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host) {
@@ -40,7 +38,8 @@ ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host) {
     return ReadFailed(ReadFailure::VolumeMissing);
   }
 
-  const auto header = ReadVolumeHeader(*volume, entry.offset, version);
+  const auto bytes = volume->view(0, volume->size());
+  const auto header = bytes ? ReadVolumeHeader(*bytes, entry.offset, version) : std::nullopt;
   // The catalogue no longer describes the files: its owner clears it (every entry then goes).
   if (!header || header->type != entry.type || header->number != entry.number) return ReadFailed(ReadFailure::Mismatch);
   if (header->unpackedSize == 0) return ReadFailed(ReadFailure::EmptyResource);
@@ -48,7 +47,7 @@ ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host) {
   entry.packedSize = header->packedSize;
   entry.method = uint16_t(header->method);
 
-  return DecodeRecord(*volume, entry.offset, *header, version.volumeFormat, host);
+  return DecodeRecord(*bytes, entry.offset, *header, version.volumeFormat, host);
 }
 
 ReadResult ExtractResource(Game& game, ResourceEntry& entry, const std::filesystem::path& file) {

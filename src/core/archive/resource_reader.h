@@ -17,11 +17,10 @@ namespace kestrane {
 ReadResult ReadResource(Game& game, ResourceEntry& entry, Host& host);
 inline ReadResult ReadResource(Game& game, ResourceEntry& entry) { return ReadResource(game, entry, game.host()); }
 
-// Decodes the data behind `header`, read at `offset` of `volume`, with the decoder its method
-// and `volumeFormat` select. Fails with UnknownMethod, NoDecoder or DecodeFailed (with its
-// fault); reports nothing itself.
-ReadResult DecodeRecord(const VolumeFile& volume, uint32_t offset, const VolumeHeader& header, int volumeFormat,
-                        Host& host);
+// Decodes the data behind `header`, read at `offset` of the volume's bytes, with the decoder
+// its method and `volumeFormat` select. Fails with UnknownMethod, NoDecoder or DecodeFailed
+// (with its fault); reports nothing itself.
+ReadResult DecodeRecord(ByteSpan volume, uint32_t offset, const VolumeHeader& header, int volumeFormat, Host& host);
 
 // Writes the entry as a stand-alone file (0x80 + type, 0, the bytes) to `file`.
 ReadResult ExtractResource(Game& game, ResourceEntry& entry, const std::filesystem::path& file);

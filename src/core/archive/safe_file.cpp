@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -100,6 +101,53 @@ bool WriteNewFile(const std::filesystem::path& path, ByteSpan data, Host& host) 
   if (!fd.ok()) return ReportOpen(path, host);
   if (WriteAll(fd.get(), data, 0, host) && Flush(fd.get(), host)) return true;
   return ReportWrite(path, host, errno);
+}
+
+namespace {
+
+// Writes of 2 MiB at multiples of 2 MiB let the kernel cache the file in pages it can map
+// whole: reading the new file through a mapping afterwards (the reload after a rebuild) then
+// costs a fault per 2 MiB, not one per 64 KiB (page faults are dear on virtual machines).
+constexpr size_t kWriterBuffer = size_t(2) << 20;
+
+}  // namespace
+
+NewFileWriter::NewFileWriter(std::filesystem::path path, Host& host)
+    : m_path(std::move(path)), m_host(host), m_fd(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
+      m_ok(m_fd >= 0) {
+  if (m_ok) {
+    m_buffer.reserve(kWriterBuffer);
+  } else {
+    ReportOpen(m_path, host);
+  }
+}
+
+NewFileWriter::~NewFileWriter() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+bool NewFileWriter::WriteBuffer() {
+  if (!m_ok) return false;
+  if (!WriteAll(m_fd, m_buffer, m_written, m_host)) return m_ok = ReportWrite(m_path, m_host, errno);
+  m_written += m_buffer.size();
+  m_buffer.clear();
+  return true;
+}
+
+bool NewFileWriter::Append(ByteSpan data) {
+  while (m_ok && !data.empty()) {
+    const size_t n = std::min(data.size(), kWriterBuffer - m_buffer.size());
+    m_buffer.insert(m_buffer.end(), data.begin(), data.begin() + std::ptrdiff_t(n));
+    data = data.subspan(n);
+    if (m_buffer.size() == kWriterBuffer) WriteBuffer();
+  }
+  return m_ok;
+}
+
+bool NewFileWriter::Finish() {
+  if (!WriteBuffer()) return false;
+  if (!Flush(m_fd, m_host)) return m_ok = ReportWrite(m_path, m_host, errno);
+  return true;
 }
 
 namespace {

@@ -39,6 +39,37 @@ void CutBack(const std::filesystem::path& path, uint64_t size);
 // Creates (or empties) `path`, writes `data` and flushes it. Reports as AppendToFile.
 bool WriteNewFile(const std::filesystem::path& path, ByteSpan data, Host& host);
 
+// A new file too large to build in memory first (a rebuilt volume), written as it is made:
+// appended bytes gather in a buffer that is written out each time it fills (each write one
+// step), and Finish writes the rest and flushes the file. The first failed step is reported
+// as WriteNewFile reports it and ends the writing; the caller then removes the file.
+class NewFileWriter {
+ public:
+  // Creates (or empties) `path`; not ok() after "Unable to open file %s!".
+  NewFileWriter(std::filesystem::path path, Host& host);
+  ~NewFileWriter();
+  NewFileWriter(const NewFileWriter&) = delete;
+  NewFileWriter& operator=(const NewFileWriter&) = delete;
+
+  bool ok() const { return m_ok; }
+  // The bytes appended so far.
+  uint64_t size() const { return m_written + m_buffer.size(); }
+  // Adds `data` at the end; false once a step has failed.
+  bool Append(ByteSpan data);
+  // Writes what the buffer holds and flushes the file; false once a step has failed.
+  bool Finish();
+
+ private:
+  bool WriteBuffer();
+
+  std::filesystem::path m_path;
+  Host& m_host;
+  int m_fd;
+  bool m_ok;
+  uint64_t m_written = 0;
+  Bytes m_buffer;
+};
+
 // Replaces `path` with `data`: writes path + kReplaceSuffix, flushes it, renames it over `path`
 // (keeping the old file's permissions) and flushes the folder. On failure before the rename
 // the old file is untouched and the temporary file removed; `renamed` (when given) tells

@@ -17,9 +17,10 @@ struct VolumeHeader {
   uint32_t headerSize = 0;    // bytes from the header's start to the data
 };
 
-// Reads the header at `offset`; nothing when the volume ends inside it or (for the formats
-// that store the data length plus 4) the stored size is below 4.
-std::optional<VolumeHeader> ReadVolumeHeader(VolumeFile& volume, uint32_t offset, const SciVersion& version);
+// Reads the header at `offset` of the volume's bytes; nothing when they end inside it or (for
+// the formats that store the data length plus 4) the stored size is below 4. The reads of one
+// operation take the bytes once (VolumeFile::view(0, size())): one check of the file for all.
+std::optional<VolumeHeader> ReadVolumeHeader(ByteSpan volume, uint32_t offset, const SciVersion& version);
 
 // The volume file name of a volume number in a volume format: "ressci.%03d" or "resource.%03d".
 std::string VolumeFileName(int volumeFormat, int volume);
