@@ -46,7 +46,7 @@ std::unique_ptr<Compilation> LargeCompile() {
     const auto kind = (pos / 8) % 2 ? CodeReference::Kind::Instance : CodeReference::Kind::String;
     c->codeReferences.push_back({kind, pos, (pos / 8) % kObjects});
   }
-  for (int i = 0; i < 40; ++i) c->variables.of(VarKind::Local).push_back({"v" + std::to_string(i), uint16_t(i)});
+  for (int i = 0; i < 40; ++i) c->variables.Add(VarKind::Local, "v" + std::to_string(i), uint16_t(i));
   return c;
 }
 

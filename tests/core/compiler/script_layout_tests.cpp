@@ -296,7 +296,7 @@ TEST_F(LayoutTest, UndefinedAsmLabelIsMessage73) {
 TEST_F(LayoutTest, AResourceBeyond65535BytesIsRefused) {
   auto c = Compile("(script 5)\n(local a)\n");
   c->code = Bytes(16383, 0);
-  c->variables.of(VarKind::Local).resize(25000);
+  c->variables.Add(VarKind::Local, "", 0, 25000 - 1);  // 25,000 slots with `a`
   EXPECT_THAT(LayoutMessages(*c),
               ElementsAre(testing::HasSubstr("The script resource is too large (66396 bytes, at most 65535).")));
 }

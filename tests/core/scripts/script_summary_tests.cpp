@@ -35,7 +35,7 @@ Bytes CompiledScript() {
   }
   c.instances[0].isPublic = true;
   for (auto* o : {&c.classes[0], &c.instances[0], &c.instances[1]}) o->nameOffset = *c.AppendString(o->name);
-  c.variables.of(VarKind::Local) = {{"x", 1}, {"y", 2}, {"z", 3}};
+  for (const auto& [name, value] : {std::pair{"x", 1}, {"y", 2}, {"z", 3}}) c.variables.Add(VarKind::Local, name, uint16_t(value));
   auto layout = LayoutScript(c);
   EXPECT_TRUE(layout);
   return layout ? layout->resource : Bytes{};

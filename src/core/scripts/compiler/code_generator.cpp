@@ -108,9 +108,7 @@ bool BodyGenerator::TempEntry(int& count) {
     return false;
   }
   count += size;
-  auto& temps = m_c.variables.of(VarKind::Temp);
-  temps.push_back({name, value});
-  temps.resize(temps.size() + size_t(size - 1));
+  m_c.variables.Add(VarKind::Temp, name, value, size_t(size));
   return true;
 }
 

@@ -106,9 +106,8 @@ bool DeclareUse(Compilation& c) {
   for (const auto& p : file->publics) c.externals.push_back({p.name, p.number, file->scriptNumber});
   for (const auto& used : file->classes) AddUsedClass(c, used);
   if (file->scriptNumber == 0 && !file->variables.empty()) {
-    auto& globals = c.variables.of(VarKind::Global);
-    globals.clear();
-    for (const auto& v : file->variables) globals.push_back({v, 0});
+    c.variables.Clear(VarKind::Global);
+    for (const auto& v : file->variables) c.variables.Add(VarKind::Global, v);
   }
   return true;
 }

@@ -137,19 +137,19 @@ bool CompileNamedString(Compilation& c) {
   return true;
 }
 
-bool CompileLocal(Compilation& c, std::vector<Variable>& table, After& after) {
+bool CompileLocal(Compilation& c, After& after) {
   auto name = ReadNewName(c, CompileError::VariableNameExpected);
   if (!name) return false;
   auto size = ReadArraySize(c);
   if (!size) return false;
-  const size_t first = table.size();
+  const VarKind kind = c.LocalKind();
+  const size_t first = c.variables.of(kind).size();
   const size_t slots = *size > 0 ? size_t(*size) : 1;
   if (slots > kMaxLocalSlots - first) {
     c.ErrorAt("Too many local variables (at most %d).", {int(kMaxLocalSlots)});
     return false;
   }
-  table.push_back({*name, 0});
-  table.resize(first + slots);
+  c.variables.Add(kind, *name, 0, slots);
   after = ReadAfterEntry(c, true);
   if (after != After::Value) return after != After::Failed;
   auto values = ReadLocalValues(c);
@@ -158,7 +158,7 @@ bool CompileLocal(Compilation& c, std::vector<Variable>& table, After& after) {
     c.Error(CompileError::ArrayShorterThanEntries, {int(slots), int(values->size())});
     return false;
   }
-  for (size_t i = 0; i < values->size(); ++i) table[first + i].value = uint16_t((*values)[i]);
+  for (size_t i = 0; i < values->size(); ++i) c.variables.SetValue(kind, first + i, uint16_t((*values)[i]));
   after = ReadAfterEntry(c, false);
   return after != After::Failed;
 }
@@ -168,7 +168,6 @@ bool CompileLocal(Compilation& c, std::vector<Variable>& table, After& after) {
 bool CompileLocals(Compilation& c) {
   if (!c.localForm) return true;
   c.lexer->Seek(*c.localForm);
-  auto& table = c.variables.of(c.LocalKind());
   c.lexer->NextToken();
   if (c.lexer->Is(")")) return true;
   if (c.lexer->atEnd()) {
@@ -177,7 +176,7 @@ bool CompileLocals(Compilation& c) {
   }
   for (;;) {
     After after = After::Failed;
-    if (!CompileLocal(c, table, after)) return false;
+    if (!CompileLocal(c, after)) return false;
     if (after == After::Close) return true;
   }
 }

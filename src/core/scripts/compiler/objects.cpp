@@ -134,8 +134,8 @@ bool CompileMethod(Compilation& c, ObjectRef o) {
   context.instance = o.instance;
   context.objectIndex = o.index;
   auto offset = c.bodies->CompileBody(c, context);
-  c.variables.of(VarKind::Temp).clear();
-  c.variables.of(VarKind::Param).clear();
+  c.variables.Clear(VarKind::Temp);
+  c.variables.Clear(VarKind::Param);
   if (!offset) return false;
   Record(c, o).methodSelectors.push_back(uint16_t(*selector));
   Record(c, o).methodOffsets.push_back(uint16_t(*offset));

@@ -7,8 +7,8 @@ namespace kestrane {
 
 bool ReadParameters(Compilation& c) {
   Lexer& lex = *c.lexer;
-  auto& params = c.variables.of(VarKind::Param);
-  params.assign(1, Variable{});  // param 0: the argument count
+  c.variables.Clear(VarKind::Param);
+  c.variables.Add(VarKind::Param, "");  // param 0: the argument count
   return ForEachUntilClose(c, [&] {
     if (lex.Is(",")) return true;
     if (!IsIdentifier(lex.token(), lex.braceToken())) {
@@ -19,7 +19,7 @@ bool ReadParameters(Compilation& c) {
       c.Error(CompileError::NameInUse, {lex.token()});
       return false;
     }
-    params.push_back({lex.token(), 0});
+    c.variables.Add(VarKind::Param, lex.token());
     return true;
   });
 }
@@ -47,8 +47,8 @@ bool CompileProcedure(Compilation& c, int procedureIndex) {
     lex.UngetToken();
   }
   auto offset = c.bodies->CompileBody(c, context);
-  c.variables.of(VarKind::Temp).clear();
-  c.variables.of(VarKind::Param).clear();
+  c.variables.Clear(VarKind::Temp);
+  c.variables.Clear(VarKind::Param);
   if (!offset) return false;
   c.procedures[size_t(procedureIndex)].codeOffset = *offset;
   return true;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/scripts/compiler/lexer.h"
@@ -26,19 +27,32 @@ struct VarRef {
   bool operator==(const VarRef&) const = default;
 };
 
+// The variables of the four kinds, each table with an index of its names: every identifier
+// of a body is looked up here, and a large room script has hundreds of locals.
 class VariableTables {
  public:
-  std::vector<Variable>& of(VarKind kind) { return m_tables[size_t(kind)]; }
   const std::vector<Variable>& of(VarKind kind) const { return m_tables[size_t(kind)]; }
-  // Globals, then locals, temps and params; then the reserved names "global", "local",
-  // "temp", "param" (their kind, index 0) and "paramTotal" (param 0).
+  // Appends a variable of `slots` slots (an array's later elements have no name); the index of
+  // its first slot.
+  size_t Add(VarKind kind, const std::string& name, uint16_t value = 0, size_t slots = 1);
+  void SetValue(VarKind kind, size_t index, uint16_t value) { m_tables[size_t(kind)][index].value = value; }
+  // Globals, then locals, temps and params, each at the lowest index of that name; then the
+  // reserved names "global", "local", "temp", "param" (their kind, index 0) and "paramTotal"
+  // (param 0).
   std::optional<VarRef> Find(std::string_view name) const;
+  void Clear(VarKind kind);
   void clear() {
-    for (auto& t : m_tables) t.clear();
+    for (VarKind kind : {VarKind::Global, VarKind::Local, VarKind::Temp, VarKind::Param}) Clear(kind);
   }
 
  private:
+  // Looked up by a string_view without making a string of it.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
   std::array<std::vector<Variable>, 4> m_tables;
+  std::array<std::unordered_map<std::string, int, NameHash, std::equal_to<>>, 4> m_index;  // name -> lowest index
 };
 
 struct NamedString {
