@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "app/common/editor_chrome.h"
+#include "app/common/fit_child_window.h"
 #include "app/picedit/pic_canvas.h"
 #include "app/picedit/pic_command_bar.h"
 #include "app/picedit/pic_cursors.h"
@@ -113,16 +114,9 @@ TWndPicEdit::~TWndPicEdit() = default;
 
 void TWndPicEdit::showEvent(QShowEvent* event) {
   ModelEditorWindow::showEvent(event);
-  QWidget* frame = parentWidget();  // the frame's child window
-  if (m_fitted || !frame || !frame->parentWidget() || frame->isMaximized()) return;
-  m_fitted = true;
+  if (m_fitted) return;
   layout()->activate();
-  const QSize missing = (imgCanvas->size() - sbCanvas->maximumViewportSize()).expandedTo({0, 0});
-  const QRect area = frame->parentWidget()->rect();
-  const QSize size = (frame->size() + missing).boundedTo(area.size());
-  // Moved back where it would reach past the frame's area.
-  const QPoint at(std::min(frame->x(), area.width() - size.width()), std::min(frame->y(), area.height() - size.height()));
-  frame->setGeometry(QRect(at, size));
+  m_fitted = GrowChildWindow(this, imgCanvas->size() - sbCanvas->maximumViewportSize());
 }
 
 void TWndPicEdit::buildActions() {
