@@ -1,5 +1,7 @@
 #include "core/archive/resource_reader.h"
 
+#include <cstdio>
+
 #include "core/archive/standalone.h"
 #include "core/archive/volume_header.h"
 
@@ -55,6 +57,9 @@ ReadResult ExtractResource(Game& game, ResourceEntry& entry, const std::filesyst
   if (!result) return result;
   const Bytes out = MakeStandalone(entry.type, *result.data);
   std::FILE* f = std::fopen(file.c_str(), "wb");
+  // Unbuffered: the bytes go out in one write, without the stream's own buffer (and the
+  // look at the file that sizes it).
+  if (f) std::setvbuf(f, nullptr, _IONBF, 0);
   bool written = f && std::fwrite(out.data(), 1, out.size(), f) == out.size();
   if (f && std::fclose(f) != 0) written = false;
   if (!written) {
