@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
   for (const Bytes& c : byType[RtCursor]) seeds.add("fuzz_cursor", c);
   for (const Bytes& t : byType[RtText]) seeds.add("fuzz_text", t);
   for (const Bytes& s : byType[RtScript]) seeds.add("fuzz_script_summary", s);
+  for (const Bytes& s : byType[RtScript]) seeds.add("fuzz_disasm", s);
   for (const Bytes& s : byType[RtScript]) seeds.add("fuzz_compiler_tables", s);
   for (uint8_t i = 0; i < byType[RtVocab].size(); ++i) {
     seeds.add("fuzz_vocab", Prefixed({i}, byType[RtVocab][i]));

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzing campaigns: each target fuzzes from its kept corpus until it has run its minimum of
 # executions (1,000,000; 300,000 for the compiler and picture targets, whose inputs are slow)
-# and its coverage has stopped growing (no new coverage in the last fifth of the executions,
-# at most three extra rounds), one target at a time under nice. Prints a table row per target:
-# executions, covered edges, the execution of the last growth, and the findings (artifacts).
+# and its coverage has stopped growing (no new edge covered in the last fifth of the executions,
+# at most three extra rounds), one target at a time under nice (NICE=19 by default). Prints a
+# table row per target: executions, covered edges, the execution of the last growth, and the
+# findings (artifacts).
 # New inputs go to <work>/<target>/; merge them into the kept corpora afterwards with
 #   fuzz/refresh_corpora.sh <build> <work>
 #
@@ -29,16 +30,14 @@ for name in "${targets[@]}"; do
   while :; do
     runs=$((round == 0 ? min : min / 2))
     log="$work/$name.$round.log"
-    nice -n 19 "$build/bin/$name" -runs="$runs" -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 \
+    nice -n "${NICE:-19}" "$build/bin/$name" -runs="$runs" -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 \
       -artifact_prefix="$work/artifacts/$name-" "$corpus" "fuzz/corpus/$name" > /dev/null 2> "$log"
     status=$?
-    # "#N<tab>NEW cov: C ..." lines: the last one gives the last growth; DONE gives the end.
-    grown=$(grep -E '^#[0-9]+.(NEW|pulse|DONE|REDUCE)' "$log" | awk -v base="$total" -v last="$last" '
-      /NEW/ { n = substr($1, 2); last = base + n }
-      { for (i = 1; i <= NF; i++) if ($i == "cov:") c = $(i + 1) }
-      END { print last, c }')
-    read -r last c <<< "$grown"
-    [ -n "$c" ] && cov=$c
+    # Status lines "#N<tab>NEW cov: C ...": the last growth is the execution at which C last rose.
+    read -r last cov <<< "$(awk -v base="$total" -v last="$last" -v best="$cov" '
+      /^#[0-9]+/ { for (i = 1; i <= NF; i++) if ($i == "cov:") c = $(i + 1)
+                   if (c + 0 > best + 0) { best = c; last = base + substr($1, 2) } }
+      END { print last, best }' "$log")"
     done_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     total=$((total + ${done_runs:-0}))
     if [ $status -ne 0 ]; then
