@@ -6,8 +6,10 @@
 #
 #   bench/compare.sh [BUILD_DIR]    BUILD_DIR (default build-speed) holds bin/kestrane-cli,
 #                                   bin/make_bench_inputs and bin/bench_decoders.
-#   RUNS=7 (runs per command), KEEP=1 (keep the generated inputs)
-# Needs hyperfine, gzip, luac5.4 and python3 (apt-get install hyperfine lua5.4).
+#   RUNS=7 (runs per command), KEEP=1 (keep the generated inputs), COUNTS=1 (also the measures
+#   that do not depend on the load: system calls and instructions of each command)
+# Needs hyperfine, gzip, luac5.4 and python3 (apt-get install hyperfine lua5.4); eatmydata for
+# the lines that show what the flushes cost; strace and valgrind for COUNTS=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build-speed}/bin
@@ -38,7 +40,9 @@ many_files=$(find "$work/many" -type f | sort | tr '\n' ' ')
 pair() {
   local name=$1 goal=$2 ours=$3 anchor=$4
   shift 4
-  hyperfine -N --warmup 2 --runs "$runs" "$@" --export-json "$work/run.json" "$ours" "$anchor" > /dev/null
+  # hyperfine's warnings (outliers on a busy machine) would break the table; its errors show.
+  hyperfine -N --warmup 2 --runs "$runs" "$@" --export-json "$work/run.json" "$ours" "$anchor" > /dev/null \
+    2> "$work/hyperfine.err" || { cat "$work/hyperfine.err" >&2; exit 1; }
   python3 - "$work/run.json" "$name" "$goal" << 'REPORT'
 import json, sys
 ours, anchor = (r["median"] for r in json.load(open(sys.argv[1]))["results"])
@@ -57,6 +61,17 @@ pair "rebuild (5,000 resources)" "at most 2 x cp -r" "$cli rebuild $work/rebuilt
 pair "compile (1,500 lines)" "at most 2 x luac" "$cli compile $work/script $work/script.sc" \
   "luac5.4 -o $work/script.luac $work/script.lua"
 
+# The rebuild and the compile flush what they write (cp -r and luac do not): the same pairs
+# with every flush made a no-op show how much of the time is the disk's. Information only.
+eatmydata=/usr/lib/x86_64-linux-gnu/libeatmydata.so
+if [ -e "$eatmydata" ]; then
+  echo "== the same with every fsync skipped (information only; the goals keep the flushes)"
+  LD_PRELOAD=$eatmydata pair "rebuild, no fsync" "(the flushes' share)" "$cli rebuild $work/rebuilt" \
+    "cp -r $work/many $work/copied" --prepare "bash $work/reset.sh"
+  LD_PRELOAD=$eatmydata pair "compile, no fsync" "(the flushes' share)" "$cli compile $work/script $work/script.sc" \
+    "luac5.4 -o $work/script.luac $work/script.lua"
+fi
+
 echo "== decoders in process (MB/s of output; anchor: zlib inflate of the same bytes)"
 "$bin/bench_decoders" --benchmark_filter='^BM_(Lzw|Huffman|Inflate)(Picture|Text)$' --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_format=json 2> /dev/null | python3 -c '
@@ -69,4 +84,28 @@ for kind in ("Lzw", "Huffman"):
         label = kind + " " + data.lower()
         print(f"{label:<28} {ours:9.0f} MB/s  inflate {anchor:6.0f} MB/s  {ours / anchor:5.2f} x  goal {goals[kind]}")
 '
+if [ -n "${COUNTS:-}" ]; then
+  echo "== measures that do not depend on the load: system calls (strace -c -f), instructions (callgrind)"
+  # count NAME INSTRUCTIONS(yes|no) COMMAND...: after the command's own preparation.
+  count() {
+    local name=$1 instructions=$2
+    shift 2
+    bash "$work/clear.sh" && bash "$work/reset.sh"
+    strace -f -c -o "$work/strace.txt" "$@" > /dev/null 2>&1
+    local calls=$(awk '$NF == "total" {print $4}' "$work/strace.txt") ir=-
+    if [ "$instructions" = yes ]; then
+      bash "$work/reset.sh"
+      ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 > /dev/null | awk '/Collected/ {print $4}')
+    fi
+    printf '%-28s %9s system calls  %12s instructions\n' "$name" "$calls" "$ir"
+  }
+  count "kestrane-cli --help" yes "$cli" --help
+  count "cat --help" yes cat --help
+  count "extract-all (40 MB)" no "$cli" extract-all "$work/archive" "$work/extracted"
+  count "info (5,000 resources)" yes "$cli" info "$work/many"
+  count "cat of all its files" yes cat $many_files
+  count "rebuild (5,000 resources)" no "$cli" rebuild "$work/rebuilt"
+  count "compile (1,500 lines)" yes "$cli" compile "$work/script" "$work/script.sc"
+  count "luac5.4" yes luac5.4 -o "$work/script.luac" "$work/script.lua"
+fi
 echo "== $(uptime)"
