@@ -11,11 +11,9 @@
 #include <random>
 #include <thread>
 
-#include "core/archive/game.h"
-#include "core/archive/resource_reader.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/standalone.h"
-#include "support/recording_host.h"
+#include "support/game_contents.h"
 #include "support/script_vocab.h"
 #include "writer_game.h"
 
@@ -50,22 +48,12 @@ void RunAndKill(const std::vector<std::string>& args, std::chrono::microseconds 
   waitpid(pid, &status, 0);
 }
 
-// What the game opens with: per (type, number), the bytes of its newest entry. Fails the test
-// when the game does not open or a resource cannot be read.
-std::map<std::pair<int, int>, Bytes> OpenedContents(const std::filesystem::path& folder) {
-  test::RecordingHost host;
-  Game game(host);
-  std::map<std::pair<int, int>, Bytes> contents;
-  EXPECT_TRUE(game.LoadGame(folder.string())) << ::testing::PrintToString(host.texts());
-  for (int t = 0; t < kMapTypeCount; ++t) {
-    for (ResourceEntry* e : game.catalogue().entries(t)) {
-      if (contents.count({t, e->number})) continue;
-      auto read = ReadResource(game, *e);
-      EXPECT_TRUE(read) << ResourceName(t, e->number);
-      if (read) contents[{t, e->number}] = *read.data;
-    }
-  }
-  return contents;
+// What the game opens with; fails the test when it does not open or a resource cannot be read.
+test::GameContents OpenedContents(const std::filesystem::path& folder) {
+  std::string problem;
+  auto contents = test::OpenedContents(folder, problem);
+  EXPECT_TRUE(contents) << problem;
+  return contents.value_or(test::GameContents{});
 }
 
 // A script with a class of its own (compiling it grows the class and selector tables), and
