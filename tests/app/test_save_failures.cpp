@@ -1,0 +1,231 @@
+// The editors' saves, to the game and to a file, made to fail the way disks do: a read-only
+// folder and file, a file-size limit that stops a write part-way, each disk step of the save
+// failing in turn, and a volume gone since the game was opened. Through the real windows and
+// message boxes, each must say why, leave every file as it was (no temporary file either), and
+// leave the document modified.
+#include <QTest>
+
+#include "app/gfxedit/Gfxedit.h"
+#include "app/picedit/Picedit.h"
+#include "app/picedit/pic_canvas.h"
+#include "app/textedit/Textedit.h"
+#include "app/vocabedit/Vocabedit.h"
+#include "core/archive/resource_types.h"
+#include "gfx_editor_support.h"
+#include "modal_script.h"
+#include "real_game.h"
+#include "support/file_faults.h"
+#include "support/limited_child.h"
+#include "support/scoped_disk_limits.h"
+
+namespace kestrane::apptest {
+
+namespace {
+
+// An editor of a resource of the fixture game, and how to change what it shows.
+struct EditorCase {
+  const char* name;
+  int type;
+  int number;
+  void (*change)(ModelEditorWindow* editor);
+};
+
+void StrokeCorner(ModelEditorWindow* editor) {
+  auto* gfx = static_cast<TWndGfxEdit*>(editor);
+  gfx->chooseTool(ToolPen);
+  // The left button paints the foreground, the right one the background: whichever changes
+  // the corner.
+  const Rows before = Stored(*gfx);
+  Stroke(gfx, {{0, 0}}, Qt::LeftButton);
+  if (Stored(*gfx) == before) Stroke(gfx, {{0, 0}}, Qt::RightButton);
+}
+
+const EditorCase kEditors[] = {
+    {"text", RtText, 5,
+     [](ModelEditorWindow* e) {
+       auto* text = static_cast<TWndTextEdit*>(e);
+       text->selectRow(1);
+       text->edText->setPlainText(text->edText->toPlainText() + "!");
+     }},
+    {"vocabulary", RtVocab, 0,
+     [](ModelEditorWindow* e) {
+       auto* vocab = static_cast<TWndVocabEdit*>(e);
+       QListWidgetItem* noun = vocab->clbTypes->findItems("noun", Qt::MatchExactly).value(0);
+       noun->setCheckState(noun->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+     }},
+    {"picture", RtPic, 1,
+     [](ModelEditorWindow* e) {
+       auto* pic = static_cast<TWndPicEdit*>(e);
+       pic->toolActions[size_t(PicTool::Fill)]->trigger();
+       QTest::mouseClick(pic->imgCanvas, Qt::LeftButton, {}, QPoint(21, 21));
+     }},
+    {"view", RtView, 10, StrokeCorner},
+    {"font", RtFont, 0, StrokeCorner},
+    {"cursor", RtCursor, 0, StrokeCorner},
+};
+
+enum class Target { Game, File };
+enum class Fault { None, ReadOnly, SizeLimit, DiskStep, MissingVolume };
+
+// The fixture game open in real windows, one editor on `editor`'s resource with a change not
+// yet saved, and for a file target a folder holding the file it was saved to before the change.
+struct SaveScene {
+  SaveScene(const EditorCase& editor, Target target) : target(target) {
+    if (!g.ok) return;
+    g.select(editor.type, editor.number);
+    g.explorer->EditClick();
+    window = dynamic_cast<ModelEditorWindow*>(g.f.main->records().back()->window);
+    if (!window) return;
+    editor.change(window);
+    if (target == Target::File) {
+      ModalScript user;
+      user.choose(Path(files.path() / ResourceName(editor.type, editor.number)));
+      if (!window->SaveAs1Click() || !user.finished()) return;
+      editor.change(window);
+    }
+    ready = window->record()->modified();
+  }
+  // The folder the save writes into.
+  std::filesystem::path folder() const { return target == Target::Game ? g.dir.path() : files.path(); }
+  // Saves to the target; the Add Resource dialog, when it comes, is accepted as it proposes,
+  // and `boxes` message boxes are acknowledged. What the modal windows said, in order.
+  bool save(int boxes, QStringList& seen) {
+    ModalScript user;
+    if (target == Target::Game) {
+      user.then([](QWidget* modal) {
+        if (auto* dialog = qobject_cast<TDlgAddResource*>(modal)) dialog->btnOK->click();
+      });
+    }
+    for (int i = 0; i < boxes; ++i) user.press(QMessageBox::Ok);
+    const bool saved = target == Target::Game ? window->SaveToGame1Click() : window->Save1Click();
+    seen = user.seen;
+    return saved && user.finished();
+  }
+
+  Target target;
+  RealGame g;
+  test::TempDir files;
+  ModelEditorWindow* window = nullptr;
+  bool ready = false;
+};
+
+// What a clean save does: its disk steps, and the files it leaves.
+struct CleanSave {
+  int steps = 0;
+  std::map<std::string, Bytes> files;
+};
+CleanSave SaveCleanly(const EditorCase& editor, Target target) {
+  SaveScene scene(editor, target);
+  if (!scene.ready) return {};
+  test::ScopedFileFaults counted(scene.g.f.main->host());
+  QStringList seen;
+  if (!scene.save(0, seen)) return {};
+  return {counted.steps(), test::FolderFiles(scene.folder())};
+}
+
+// The size past which no file may grow: the game's package volume, or the new file, stops
+// part-way.
+uint64_t SizeLimit(const SaveScene& scene) {
+  return scene.target == Target::Game ? test::FolderFiles(scene.folder()).at("resource.001").size() + 10 : 10;
+}
+
+// Runs the save under `fault` (the `step`th disk step for DiskStep).
+bool SaveUnder(SaveScene& scene, Fault fault, int step, QStringList& seen) {
+  std::optional<test::ScopedFileFaults> steps;
+  std::optional<test::ScopedObeyPermissions> obey;
+  std::optional<test::ScopedFileSizeLimit> limit;
+  switch (fault) {
+    case Fault::None: break;
+    case Fault::ReadOnly:
+      test::SetReadOnly(scene.folder(), true, true);
+      obey.emplace();
+      break;
+    case Fault::SizeLimit: limit.emplace(SizeLimit(scene)); break;
+    case Fault::DiskStep: steps.emplace(scene.g.f.main->host(), step); break;
+    case Fault::MissingVolume: std::filesystem::remove(scene.folder() / "resource.001"); break;
+  }
+  const bool saved = scene.save(1, seen);
+  obey.reset();
+  if (fault == Fault::ReadOnly) test::SetReadOnly(scene.folder(), true, false);
+  return saved;
+}
+
+const char* TargetName(Target target) { return target == Target::Game ? "to the game" : "to a file"; }
+
+}  // namespace
+
+class SaveFailuresTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void init() { ResetSettings(); }
+
+  // Without a fault every save writes and clears the modified mark: the faults below are what
+  // makes them fail.
+  void everySaveWritesWithoutAFault() {
+    for (const EditorCase& editor : kEditors) {
+      for (Target target : {Target::Game, Target::File}) {
+        const QString where = QString("%1 %2").arg(editor.name, TargetName(target));
+        SaveScene scene(editor, target);
+        QVERIFY2(scene.ready, qPrintable(where));
+        const auto before = test::FolderFiles(scene.folder());
+        QStringList seen;
+        QVERIFY2(scene.save(0, seen), qPrintable(where + ": " + seen.join('|')));
+        QVERIFY2(!scene.window->record()->modified(), qPrintable(where));
+        QVERIFY2(test::FolderFiles(scene.folder()) != before, qPrintable(where));
+      }
+    }
+  }
+
+  void aFailedSaveSaysWhyAndChangesNothing() {
+    for (const EditorCase& editor : kEditors) {
+      for (Target target : {Target::Game, Target::File}) {
+        const CleanSave clean = SaveCleanly(editor, target);
+        const int cleanSteps = clean.steps;
+        QVERIFY2(cleanSteps > 0, editor.name);
+        struct Run {
+          Fault fault;
+          int step;
+          QString name;
+        };
+        std::vector<Run> runs = {{Fault::ReadOnly, 0, "read-only folder and files"},
+                                 {Fault::SizeLimit, 0, "file-size limit"}};
+        if (target == Target::Game) runs.push_back({Fault::MissingVolume, 0, "volume gone"});
+        for (int step = 1; step <= cleanSteps; ++step)
+          runs.push_back({Fault::DiskStep, step, QString("disk step %1 of %2").arg(step).arg(cleanSteps)});
+        for (const Run& run : runs) {
+          const QString where = QString("%1 %2, %3").arg(editor.name, TargetName(target), run.name);
+          SaveScene scene(editor, target);
+          QVERIFY2(scene.ready, qPrintable(where));
+          auto before = test::FolderFiles(scene.folder());
+          if (run.fault == Fault::MissingVolume) before.erase("resource.001");
+
+          QStringList seen;
+          const bool saved = SaveUnder(scene, run.fault, run.step, seen);
+          const QString said = where + ": " + seen.join('|');
+          QVERIFY2(!saved, qPrintable(said));
+          QVERIFY2(seen.last().contains("Unable to"), qPrintable(said));
+          QVERIFY2(scene.window->record()->modified(), qPrintable(said));
+          // A step that fails after the writer committed the save (the folder's flush) leaves the
+          // new files, though the save is reported failed and the document stays modified.
+          const auto after = test::FolderFiles(scene.folder());
+          QVERIFY2(after == before || (run.fault == Fault::DiskStep && after == clean.files), qPrintable(said));
+          // The game opens, and the window's catalogue lists what the files hold (but for the
+          // volume that went behind its back, and a save the writer committed before its failed
+          // flush: the catalogue then lacks the new entry).
+          SilentHost quiet;
+          Game reopened(quiet);
+          QVERIFY2(reopened.LoadGame(scene.g.dir.path().string()), qPrintable(where));
+          if (run.fault != Fault::MissingVolume && after == before)
+            QVERIFY2(scene.g.f.main->game().catalogue().totalCount() == reopened.catalogue().totalCount(),
+                     qPrintable(said));
+        }
+      }
+    }
+  }
+};
+
+KESTRANE_APP_TEST(SaveFailuresTest);
+
+}  // namespace kestrane::apptest
+
+#include "test_save_failures.moc"
