@@ -8,6 +8,8 @@
 #include "app/gfxedit/Gfxedit.h"
 #include "app/picedit/Picedit.h"
 #include "app/picedit/pic_canvas.h"
+#include "app/scriptedit/Scriptedit.h"
+#include "app/scriptedit/script_document.h"
 #include "app/textedit/Textedit.h"
 #include "app/vocabedit/Vocabedit.h"
 #include "core/archive/resource_types.h"
@@ -129,26 +131,78 @@ uint64_t SizeLimit(const SaveScene& scene) {
   return scene.target == Target::Game ? test::FolderFiles(scene.folder()).at("resource.001").size() + 10 : 10;
 }
 
-// Runs the save under `fault` (the `step`th disk step for DiskStep).
-bool SaveUnder(SaveScene& scene, Fault fault, int step, QStringList& seen) {
+// Runs `save` with `fault` on `folder`: the `step`th disk step of the writes reporting to
+// `host` fails for DiskStep, no file grows past `sizeLimit` for SizeLimit.
+bool SaveUnder(Fault fault, const std::filesystem::path& folder, Host& host, int step, uint64_t sizeLimit,
+               const std::function<bool()>& save) {
   std::optional<test::ScopedFileFaults> steps;
   std::optional<test::ScopedObeyPermissions> obey;
   std::optional<test::ScopedFileSizeLimit> limit;
   switch (fault) {
     case Fault::None: break;
     case Fault::ReadOnly:
-      test::SetReadOnly(scene.folder(), true, true);
+      test::SetReadOnly(folder, true, true);
       obey.emplace();
       break;
-    case Fault::SizeLimit: limit.emplace(SizeLimit(scene)); break;
-    case Fault::DiskStep: steps.emplace(scene.g.f.main->host(), step); break;
-    case Fault::MissingVolume: std::filesystem::remove(scene.folder() / "resource.001"); break;
+    case Fault::SizeLimit: limit.emplace(sizeLimit); break;
+    case Fault::DiskStep: steps.emplace(host, step); break;
+    case Fault::MissingVolume: std::filesystem::remove(folder / "resource.001"); break;
   }
-  const bool saved = scene.save(1, seen);
+  const bool saved = save();
   obey.reset();
-  if (fault == Fault::ReadOnly) test::SetReadOnly(scene.folder(), true, false);
+  if (fault == Fault::ReadOnly) test::SetReadOnly(folder, true, false);
   return saved;
 }
+
+// One failing save: the fault, and for DiskStep the step that fails.
+struct Run {
+  Fault fault;
+  int step;
+  QString name;
+};
+
+// Every fault for a save of `cleanSteps` disk steps; `game`: it writes a game's volume.
+std::vector<Run> Runs(int cleanSteps, bool game) {
+  std::vector<Run> runs = {{Fault::ReadOnly, 0, "read-only folder and files"}, {Fault::SizeLimit, 0, "file-size limit"}};
+  if (game) runs.push_back({Fault::MissingVolume, 0, "volume gone"});
+  for (int step = 1; step <= cleanSteps; ++step)
+    runs.push_back({Fault::DiskStep, step, QString("disk step %1 of %2").arg(step).arg(cleanSteps)});
+  return runs;
+}
+
+// The script editor with a source file saved twice (so that it has a .bak file) and changed
+// a third time.
+struct ScriptScene {
+  ScriptScene() : f(Dialogs::Real) {
+    f.main->ScriptEditor1->trigger();
+    editor = NewestEditor<TWndScriptEdit>(*f.main);
+    if (!editor) return;
+    ScriptDocument* doc = editor->activeDocument();
+    ModalScript user;
+    user.choose(Path(dir / "room.sc"));
+    doc->setText("(script 5)\n");
+    if (!editor->Save1Click() || !user.finished()) return;
+    doc->setText("(script 5)\n; the second version\n");
+    if (!editor->Save1Click()) return;
+    doc->setText("(script 5)\n; the third version\n");
+    ready = doc->isModified();
+  }
+  ~ScriptScene() {
+    if (editor) editor->activeDocument()->setModified(false);  // closing asks nothing
+  }
+  // Saves, acknowledging `boxes` message boxes; what they said.
+  bool save(int boxes, QStringList& seen) {
+    ModalScript user;
+    for (int i = 0; i < boxes; ++i) user.press(QMessageBox::Ok);
+    const bool saved = editor->Save1Click();
+    seen = user.seen;
+    return saved && user.finished();
+  }
+  test::TempDir dir;
+  MainFixture f;
+  TWndScriptEdit* editor = nullptr;
+  bool ready = false;
+};
 
 const char* TargetName(Target target) { return target == Target::Game ? "to the game" : "to a file"; }
 
@@ -182,17 +236,7 @@ class SaveFailuresTest : public QObject {
         const CleanSave clean = SaveCleanly(editor, target);
         const int cleanSteps = clean.steps;
         QVERIFY2(cleanSteps > 0, editor.name);
-        struct Run {
-          Fault fault;
-          int step;
-          QString name;
-        };
-        std::vector<Run> runs = {{Fault::ReadOnly, 0, "read-only folder and files"},
-                                 {Fault::SizeLimit, 0, "file-size limit"}};
-        if (target == Target::Game) runs.push_back({Fault::MissingVolume, 0, "volume gone"});
-        for (int step = 1; step <= cleanSteps; ++step)
-          runs.push_back({Fault::DiskStep, step, QString("disk step %1 of %2").arg(step).arg(cleanSteps)});
-        for (const Run& run : runs) {
+        for (const Run& run : Runs(cleanSteps, target == Target::Game)) {
           const QString where = QString("%1 %2, %3").arg(editor.name, TargetName(target), run.name);
           SaveScene scene(editor, target);
           QVERIFY2(scene.ready, qPrintable(where));
@@ -200,7 +244,8 @@ class SaveFailuresTest : public QObject {
           if (run.fault == Fault::MissingVolume) before.erase("resource.001");
 
           QStringList seen;
-          const bool saved = SaveUnder(scene, run.fault, run.step, seen);
+          const bool saved = SaveUnder(run.fault, scene.folder(), scene.g.f.main->host(), run.step,
+                                       SizeLimit(scene), [&] { return scene.save(1, seen); });
           const QString said = where + ": " + seen.join('|');
           QVERIFY2(!saved, qPrintable(said));
           QVERIFY2(seen.last().contains("Unable to"), qPrintable(said));
@@ -220,6 +265,37 @@ class SaveFailuresTest : public QObject {
                      qPrintable(said));
         }
       }
+    }
+  }
+
+  // The script editor's save of a source file: the file and its .bak stay as they were.
+  void aFailedScriptSaveKeepsTheFileAndItsBackup() {
+    int cleanSteps = 0;
+    std::map<std::string, Bytes> cleanFiles;
+    {
+      ScriptScene scene;
+      QVERIFY(scene.ready);
+      test::ScopedFileFaults counted(scene.f.main->host());
+      QStringList seen;
+      QVERIFY2(scene.save(0, seen), qPrintable(seen.join('|')));
+      cleanSteps = counted.steps();
+      cleanFiles = test::FolderFiles(scene.dir.path());
+    }
+    QVERIFY(cleanSteps > 0);
+    for (const Run& run : Runs(cleanSteps, false)) {
+      ScriptScene scene;
+      QVERIFY2(scene.ready, qPrintable(run.name));
+      const auto before = test::FolderFiles(scene.dir.path());
+      QStringList seen;
+      const bool saved = SaveUnder(run.fault, scene.dir.path(), scene.f.main->host(), run.step, 10,
+                                   [&] { return scene.save(1, seen); });
+      const QString said = run.name + ": " + seen.join('|');
+      QVERIFY2(!saved, qPrintable(said));
+      QVERIFY2(seen.last().contains("Unable to"), qPrintable(said));
+      QVERIFY2(scene.editor->activeDocument()->isModified(), qPrintable(said));
+      // Failed after the new file took the old one's place: the old one is the .bak.
+      const auto after = test::FolderFiles(scene.dir.path());
+      QVERIFY2(after == before || (run.fault == Fault::DiskStep && after == cleanFiles), qPrintable(said));
     }
   }
 };

@@ -17,6 +17,12 @@ namespace {
 constexpr int kGutter = 0;     // the margin that shows line numbers
 constexpr int kFoldMargin = 1;  // unused: scripts are not folded
 
+// The file's bytes; empty when it cannot be read.
+QByteArray WholeFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // `text` without the spaces and tabs at the end of its lines.
 QString WithoutTrailingSpaces(const QString& text) {
   QStringList lines = text.split('\n');
@@ -79,18 +85,28 @@ bool ScriptDocument::load(const QString& path, Host& host) {
 bool ScriptDocument::saveAs(const QString& path, Host& host) {
   const bool trim = m_settings.options & ScriptOption::TrimTrailingSpaces;
   const std::string bytes = TextBytes(trim ? WithoutTrailingSpaces(text()) : text());
-  // The previous version goes to the .bak file by copy, so that a failed write below still
-  // leaves the file itself as it was.
-  const QString backup = path + ".bak";
-  if (QFile::exists(path)) {
-    QFile::remove(backup);
-    if (!QFile::copy(path, backup)) {
+  // The previous version is copied aside first and becomes the .bak file only once the new one
+  // is written, so that a failed save leaves both the file and its old .bak as they were.
+  const QString backup = path + ".bak", pendingBackup = backup + ".new";
+  const bool hasPrevious = QFile::exists(path);
+  if (hasPrevious) {
+    QFile::remove(pendingBackup);
+    if (!QFile::copy(path, pendingBackup)) {
+      QFile::remove(pendingBackup);
       host.report(MessageKind::Error, "Unable to write file: " + backup.toStdString() + "!");
       return false;
     }
   }
-  if (!WriteWholeFile(path, ByteSpan(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), host))
-    return false;
+  const bool written =
+      WriteWholeFile(path, ByteSpan(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), host);
+  // A write can fail after the new file took the old one's place (its folder's flush): the
+  // previous version is then the .bak all the same.
+  if (hasPrevious && (written || WholeFile(path) != WholeFile(pendingBackup))) {
+    QFile::remove(backup);
+    QFile::rename(pendingBackup, backup);
+  }
+  QFile::remove(pendingBackup);
+  if (!written) return false;
   m_path = path;
   m_named = true;
   setModified(false);
