@@ -414,6 +414,40 @@ class GfxEditorTest : public QObject {
     QVERIFY(!editor->record()->modified());
   }
 
+  // With no game to name the format, a view file tells EGA from VGA itself, whether opened in
+  // a window of the other format or given to the program by name.
+  void aViewFileWithNoGameOpensInItsOwnFormat_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("file");
+    QTest::newRow("VGA file, EGA window") << int(EgaView) << int(VgaView);
+    QTest::newRow("EGA file, VGA window") << int(VgaView) << int(EgaView);
+  }
+  void aViewFileWithNoGameOpensInItsOwnFormat() {
+    QFETCH(int, window);
+    QFETCH(int, file);
+    test::TempDir dir;
+    MainFixture f;
+    RasterDocument saved = NewRasterDocument(RasterKind::View, file);
+    saved.view.loops[0].cels[0].pixels[0] = 9;
+    SilentHost quiet;
+    const QString path = QString::fromStdString((dir.path() / "view.007").string());
+    WriteBytes(path.toStdString(), MakeStandalone(RtView, EncodeRasterDocument(saved, quiet).value()));
+    TWndGfxEdit* editor = NewEditor(f, f.main->ViewEditor1);
+    editor->newDocument(window);
+    f.prompts->openFiles = {{path}};
+    editor->Open1->trigger();
+    QCOMPARE(editor->document().format, file);
+    QCOMPARE(editor->document().view.palette.has_value(), file == VgaView);
+    QCOMPARE(Stored(*editor)[0].left(2), QString("93"));
+
+    f.main->ProcessPendingArgument(path);
+    auto* named = NewestEditor<TWndGfxEdit>(*f.main);
+    QVERIFY(named && named != editor);
+    QCOMPARE(named->document().format, file);
+    QCOMPARE(Stored(*named)[0].left(2), QString("93"));
+    QVERIFY(f.reports.isEmpty());
+  }
+
   void openingAnotherKindOfFileIsRefused() {
     test::TempDir dir;
     MainFixture f;

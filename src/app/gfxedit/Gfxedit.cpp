@@ -14,11 +14,13 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/common/editor_chrome.h"
+#include "app/common/fit_child_window.h"
 #include "app/common/gui_host.h"
 #include "app/gfxedit/gfx_canvas.h"
 #include "app/gfxedit/gfx_item_strip.h"
@@ -126,7 +128,7 @@ TWndGfxEdit::TWndGfxEdit(const EditorContext& context, RasterKind kind)
                          {{Undo1, Redo1}, {Cut1, Copy1, Paste1, Import1}, {FlipH1, FlipV1, Invert1, GreyScale1}}, body);
   buildModeMenus();
   std::optional<RasterDocument> opened;
-  if (context.data) opened = DecodeRasterDocument(kind, context.format, *context.data);
+  if (context.data) opened = DecodeRasterDocument(kind, readingFormat(*context.data, context.format), *context.data);
   if (context.data && !opened)
     host().report(MessageKind::Error, "The " + std::string(TypeInfo(TypeOf(kind)).name) + " could not be decoded.");
   takeDocument(opened ? std::move(*opened) : NewRasterDocument(kind, context.format));
@@ -135,6 +137,35 @@ TWndGfxEdit::TWndGfxEdit(const EditorContext& context, RasterKind kind)
 }
 
 TWndGfxEdit::~TWndGfxEdit() = default;
+
+void TWndGfxEdit::showEvent(QShowEvent* event) {
+  ModelEditorWindow::showEvent(event);
+  if (!m_fitted) scheduleFit();
+}
+
+void TWndGfxEdit::scheduleFit() {
+  // The tool column's docks take their heights once the event loop has laid them out.
+  QTimer::singleShot(0, this, &TWndGfxEdit::fitToContents);
+}
+
+void TWndGfxEdit::fitToContents() {
+  QList<QDockWidget*> docked;
+  QList<int> heights;
+  int panels = 0;  // the docked panels stand one above the other
+  for (QDockWidget* panel : {tbDrawingTools, tbPalette, tbCoords}) {
+    if (panel->isHidden() || panel->isFloating()) continue;
+    const auto* scroll = static_cast<const QScrollArea*>(panel->widget());
+    const int lacking = std::max(0, scroll->widget()->sizeHint().height() - scroll->viewport()->height());
+    panels += lacking;
+    docked << panel;
+    heights << panel->height() + lacking;
+  }
+  const QSize canvas = pbSurface->size() - sbSurface->maximumViewportSize();
+  const int toolBar = ToolBar1->sizeHint().width() - ToolBar1->width();  // none folded away
+  m_fitted = GrowChildWindow(this, {std::max(canvas.width(), toolBar), std::max(canvas.height(), panels)});
+  // The room gained goes to the panels that lacked it.
+  if (m_fitted) static_cast<QMainWindow*>(tbPalette->parentWidget())->resizeDocks(docked, heights, Qt::Vertical);
+}
 
 void TWndGfxEdit::buildActions() {
   const QStyle* s = style();
@@ -176,8 +207,8 @@ void TWndGfxEdit::buildActions() {
   connect(NormalViewing1, &QAction::triggered, this, [this] { setZoom(2); });
   Grid1 = AddWindowCommand(this, "Grid1", "&Grid");
   Grid1->setCheckable(true);
-  ChangePalette1 = AddWindowCommand(this, "ChangePalette1", "Change Palette", &TWndGfxEdit::changePalette);
-  ExportCels1 = AddWindowCommand(this, "ExportCels1", "Export Cels To Bitmap (BMP)", &TWndGfxEdit::exportCels);
+  ChangePalette1 = AddWindowCommand(this, "ChangePalette1", "Change &Palette", &TWndGfxEdit::changePalette);
+  ExportCels1 = AddWindowCommand(this, "ExportCels1", "E&xport Cels To Bitmap (BMP)", &TWndGfxEdit::exportCels);
   Animate1 = AddWindowCommand(this, "sbAnimate", "&Animate", &TWndGfxEdit::animate,
                               s->standardIcon(QStyle::SP_MediaPlay), QKeySequence(), "Animate the loop");
   ViewFontTable1 = AddWindowCommand(this, "ViewFontTable1", "&View Font Table", &TWndGfxEdit::viewFontTable, QIcon(),
@@ -215,11 +246,12 @@ void TWndGfxEdit::buildToolButtons(QWidget* column) {
     a->setData(t.tag);
     tools->addAction(a);
     connect(a, &QAction::triggered, this, [this, tag = t.tag] { chooseTool(tag); });
-    // Two columns of buttons make a narrow tool column.
+    // Three columns of buttons fill the width the VGA palette gives the tool column and leave
+    // it height for the palette.
     auto* b = new QToolButton(column);
     b->setDefaultAction(a);
     b->setAutoRaise(true);
-    grid->addWidget(b, n / 2, n % 2);
+    grid->addWidget(b, n / 3, n % 3);
     ++n;
   }
 }
@@ -247,6 +279,7 @@ void TWndGfxEdit::buildPenButtons() {
 
 QWidget* TWndGfxEdit::buildPalettePanel() {
   auto* panel = new QWidget(this);
+  panel->setMinimumWidth(kVgaPaletteSide);  // the widest grid
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
   imPal = new PaletteGrid(panel);
@@ -316,7 +349,8 @@ QWidget* TWndGfxEdit::buildBody() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    scroll->setMinimumWidth(content->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setMinimumWidth(std::max(content->sizeHint().width(), content->minimumWidth()) +
+                            scroll->verticalScrollBar()->sizeHint().width());
     (*panel)->setWidget(scroll);
     dock->addDockWidget(Qt::LeftDockWidgetArea, *panel, Qt::Vertical);
   }
@@ -406,12 +440,13 @@ QMenu* TWndGfxEdit::buildModeMenus() {
       connect(mode->addAction("&Delete Cel"), &QAction::triggered, this, &TWndGfxEdit::deleteCel);
       connect(mode->addAction("Delete &Loop"), &QAction::triggered, this, &TWndGfxEdit::deleteLoop);
       mode->addSeparator();
-      mode->addActions({Animate1, ExportCels1});
+      mode->addActions({Animate1, ExportCels1, ChangePalette1});
       ToolBar1->addAction(Animate1);
       break;
     }
     case RasterKind::Font:
-      mode = addEditorMenu("&Font");
+      // "&Font" would share its letter with File.
+      mode = addEditorMenu("Fo&nt");
       mode->addActions({ViewFontTable1, FontTester1});
       ToolBar1->addActions({ViewFontTable1, FontTester1});
       break;

@@ -129,9 +129,13 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void clearModel() override;
+  // The format a body is read in: `format`, except that a view read with no game open takes
+  // EGA or VGA from its own header.
+  int readingFormat(ByteSpan body, int format) const;
   bool loadFile(const QString& path, const Bytes& bytes) override;
   void restoreItem(RasterItem item, const PaintImage& image) override;
   void restoreSelection(RasterItem item, QRect rect, const PaintImage& pixels) override;
@@ -145,6 +149,12 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
   QWidget* buildFontPanel();
   QWidget* buildPalettePanel();
   QMenu* buildModeMenus();
+  // Grows the window in the frame by the room the canvas lacks to show without scroll bars, the
+  // docked panels of the tool column lack to show whole and the tool bar lacks to show all its
+  // buttons; once shown, and again for each document taken (a VGA view's palette panel is
+  // taller than an EGA view's).
+  void scheduleFit();
+  void fitToContents();
 
   // ---- the document
   // Takes a document: the mode's panels and colours, item 0, a new undo history.
@@ -220,8 +230,9 @@ class TWndGfxEdit : public ModelEditorWindow, private CanvasTarget {
   bool m_grabbedSelection = false;
   int m_grabbedEdges = 0;
   FloatingState m_resizeStart;  // the selection when the resize began
-  bool m_stripStale = true;
-  int m_animationSpeed = kDefaultAnimationSpeed;  // the animator's delay, kept between openings  // loops, cels or colours changed: the strip is made again
+  bool m_stripStale = true;  // loops, cels or colours changed: the strip is made again
+  int m_animationSpeed = kDefaultAnimationSpeed;  // the animator's delay, kept between openings
+  bool m_fitted = false;                          // the window was grown to its contents once
 };
 
 // The kinds: views, fonts and cursors, from the game or from stand-alone files.

@@ -49,6 +49,7 @@ void TWndGfxEdit::takeDocument(RasterDocument document) {
   imCels->setVisible(m_kind == RasterKind::View);
   imChars->setVisible(m_kind == RasterKind::Font);
   pnVGAPal->setVisible(m_kind == RasterKind::View && m_doc.format != EgaView);
+  ChangePalette1->setEnabled(m_kind == RasterKind::View && m_doc.view.palette.has_value());
   pbSurface->setGrips(m_kind != RasterKind::Cursor);
   m_foreground = valueOf(RgbWord(0, 0, 0));
   m_background = valueOf(RgbWord(255, 255, 255));
@@ -61,6 +62,7 @@ void TWndGfxEdit::takeDocument(RasterDocument document) {
   m_stripStale = true;
   showItem(m_item);
   m_ready = true;
+  if (isVisible()) scheduleFit();
 }
 
 void TWndGfxEdit::showItem(RasterItem item) {

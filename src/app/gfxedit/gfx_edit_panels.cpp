@@ -169,7 +169,7 @@ void TWndGfxEdit::refreshPanel() {
       p.setColor(QPalette::Window, QColor::fromRgb(m_colours.rgb[cel->transparent]));
       shpTCol->setPalette(p);
       imPal->showColours(m_colours, m_doc.format == EgaView ? 4 : 16, m_doc.format == EgaView ? 4 : 16,
-                         m_doc.format == EgaView ? 52 : 98);
+                         m_doc.format == EgaView ? kSmallPaletteSide : kVgaPaletteSide);
       if (m_doc.view.palette) {
         const QSignalBlocker block(cbEmbedPalette);
         cbEmbedPalette->setChecked(m_doc.view.palette->embedded);
@@ -190,7 +190,7 @@ void TWndGfxEdit::refreshPanel() {
     case RasterKind::Cursor:
       HotSpot88->setChecked(m_doc.cursor.centred != 0);
       HotSpot00->setChecked(m_doc.cursor.centred == 0);
-      imPal->showColours(m_colours, 2, 2, 52);
+      imPal->showColours(m_colours, 2, 2, kSmallPaletteSide);
       break;
   }
 }

@@ -7,6 +7,11 @@
 
 namespace kestrane {
 
+// The grid's side for a VGA view's 16 x 16 colours (cells of 8 pixels) and for an EGA view's
+// or a cursor's few.
+inline constexpr int kVgaPaletteSide = 128;
+inline constexpr int kSmallPaletteSide = 52;
+
 class PaletteGrid : public QWidget {
   Q_OBJECT
  public:
