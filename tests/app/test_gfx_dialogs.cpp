@@ -167,7 +167,8 @@ class GfxDialogsTest : public QObject {
     editor->ChangePalette1->trigger();
     QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
     PaletteModel expected = before;
-    expected.entries[5] = {uint8_t(before.entries[5].used ? 0 : 1), 10, 20, 30};
+    // The chosen colour marked the entry important; the tick box then took the mark off.
+    expected.entries[5] = {0, 10, 20, 30};
     QCOMPARE(editor->document().view.palette->entries, expected.entries);
     QVERIFY(editor->record()->modified());
     // The editor draws with the new colour at once.

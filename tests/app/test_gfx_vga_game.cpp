@@ -61,18 +61,18 @@ struct VgaViewGame {
 };
 
 // Picks the edited entry in the real palette editor, gives it the new colour through the real
-// colour chooser, marks it important and closes the editor with `close`.
+// colour chooser and closes the editor with `close`.
 void EditEntry(ModalScript& user, QPushButton* TWndPalEdit::*close) {
   user.then([close](QWidget* modal) {
     auto* dialog = qobject_cast<TWndPalEdit*>(modal);
     QVERIFY2(dialog, modal->metaObject()->className());
     QTest::mouseClick(dialog->imPal, Qt::LeftButton, {}, dialog->imPal->cellRect(kEdited).center());
     QCOMPARE(dialog->index(), kEdited);
-    dialog->Button1->click();
-    // A view's colour counts only once marked important: readers keep the default colour of
-    // an entry without the mark.
     QVERIFY(!dialog->CheckBox1->isChecked());
-    dialog->CheckBox1->click();
+    dialog->Button1->click();
+    // Readers keep the default colour of an entry not marked important: a chosen colour is
+    // marked, or it would be lost once saved.
+    QVERIFY(dialog->CheckBox1->isChecked());
     (dialog->*close)->click();
   });
   user.then([](QWidget* modal) {

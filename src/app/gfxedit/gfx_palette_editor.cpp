@@ -182,6 +182,9 @@ void TWndPalEdit::setColour(const QColor& colour) {
   e.red = uint8_t(colour.red());
   e.green = uint8_t(colour.green());
   e.blue = uint8_t(colour.blue());
+  // Reading a view keeps the default colour of an entry not marked important, so a chosen
+  // colour is marked: otherwise it would show here and be lost once saved and read again.
+  e.used = 1;
   FinishPalette(m_copy);
   refresh();
 }

@@ -56,7 +56,8 @@ class TWndPalEdit : public QDialog {
   const PaletteModel& palette() const { return m_copy; }
   int index() const { return m_index; }
   void selectEntry(int entry);
-  // Sets the selected entry's colour (what "Select Colour" does with the chooser's answer).
+  // Sets the selected entry's colour and marks it important (what "Select Colour" does with
+  // the chooser's answer).
   void setColour(const QColor& colour);
   void loadFromFile();
   void saveToFile();
