@@ -12,6 +12,7 @@
 #include "app/scriptedit/script_document.h"
 #include "app/textedit/Textedit.h"
 #include "app/vocabedit/Vocabedit.h"
+#include "core/archive/new_game.h"
 #include "core/archive/resource_types.h"
 #include "gfx_editor_support.h"
 #include "modal_script.h"
@@ -127,9 +128,8 @@ CleanSave SaveCleanly(const EditorCase& editor, Target target) {
 
 // The size past which no file may grow: the game's package volume, or the new file, stops
 // part-way.
-uint64_t SizeLimit(const SaveScene& scene) {
-  return scene.target == Target::Game ? test::FolderFiles(scene.folder()).at("resource.001").size() + 10 : 10;
-}
+uint64_t SizeLimit(const std::filesystem::path& game) { return test::FolderFiles(game).at("resource.001").size() + 10; }
+uint64_t SizeLimit(const SaveScene& scene) { return scene.target == Target::Game ? SizeLimit(scene.folder()) : 10; }
 
 // Runs `save` with `fault` on `folder`: the `step`th disk step of the writes reporting to
 // `host` fails for DiskStep, no file grows past `sizeLimit` for SizeLimit.
@@ -197,6 +197,39 @@ struct ScriptScene {
     const bool saved = editor->Save1Click();
     seen = user.seen;
     return saved && user.finished();
+  }
+  test::TempDir dir;
+  MainFixture f;
+  TWndScriptEdit* editor = nullptr;
+  bool ready = false;
+};
+
+// A new game from the template open in real windows, and the script editor holding a saved
+// source with a class of its own (compiling it grows the class and selector tables).
+struct CompileScene {
+  CompileScene() : f(Dialogs::Real) {
+    SilentHost silent;
+    NewGameRequest request;
+    request.path = dir.path().string();
+    request.programFolder = KESTRANE_SOURCE_DATA;
+    request.name = "Save Failures";
+    if (!CreateNewGame(request, silent) || !f.main->OpenGameAt(Path(dir.path()))) return;
+    f.main->ScriptEditor1->trigger();
+    editor = NewestEditor<TWndScriptEdit>(*f.main);
+    if (!editor) return;
+    editor->activeDocument()->setText(
+        "(script 5)\n(include \"sci.sh\")\n(use \"obj\")\n"
+        "(class Box of Obj\n  (properties size 3)\n  (method (open) (return size))\n)\n");
+    ModalScript user;
+    user.choose(Path(dir / "src" / "box.sc"));
+    ready = editor->Save1Click() && user.finished();
+  }
+  // Compiles the saved source into the game; what modal windows came up.
+  bool compile(QStringList& seen) {
+    ModalScript user;
+    const bool ok = editor->Compile1Click();
+    seen = user.seen;
+    return ok;
   }
   test::TempDir dir;
   MainFixture f;
@@ -296,6 +329,37 @@ class SaveFailuresTest : public QObject {
       // Failed after the new file took the old one's place: the old one is the .bak.
       const auto after = test::FolderFiles(scene.dir.path());
       QVERIFY2(after == before || (run.fault == Fault::DiskStep && after == cleanFiles), qPrintable(said));
+    }
+  }
+
+  // The script editor compiling into the game: the compile fails with its reason in the
+  // message list, and the game keeps its script and its class and selector tables.
+  void aFailedCompileLeavesTheGameAsItWas() {
+    {
+      CompileScene scene;  // without a fault the compile writes the game
+      QVERIFY(scene.ready);
+      const auto before = test::FolderFiles(scene.dir.path());
+      QStringList seen;
+      QVERIFY2(scene.compile(seen), qPrintable(scene.editor->messageLines().join('|')));
+      QVERIFY(test::FolderFiles(scene.dir.path()) != before);
+    }
+    // The compiler's writes report to a host of its own, out of reach of the step faults; a
+    // template game without its volume 1 lacks vocab 999 and does not open at all.
+    for (const Run& run : Runs(0, false)) {
+      CompileScene scene;
+      QVERIFY2(scene.ready, qPrintable(run.name));
+      const auto before = test::FolderFiles(scene.dir.path());
+      QStringList seen;
+      const bool ok = SaveUnder(run.fault, scene.dir.path(), scene.f.main->host(), run.step, SizeLimit(scene.dir.path()),
+                                [&] { return scene.compile(seen); });
+      const QString said = run.name + ": " + scene.editor->messageLines().join('|') + " " + seen.join('|');
+      QVERIFY2(!ok, qPrintable(said));
+      QVERIFY2(scene.editor->messageLines().join('\n').contains("Unable to"), qPrintable(said));
+      const auto after = test::FolderFiles(scene.dir.path());
+      QVERIFY2(after == before, qPrintable(said));
+      SilentHost quiet;
+      Game reopened(quiet);
+      QVERIFY2(reopened.LoadGame(scene.dir.path().string()), qPrintable(said));
     }
   }
 };
