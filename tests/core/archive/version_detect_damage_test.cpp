@@ -7,6 +7,7 @@
 #include "core/archive/map_loader.h"
 #include "core/archive/resource_types.h"
 #include "builder/game_builder.h"
+#include "load_failure.h"
 #include "builder/sci0_fixtures.h"
 #include "support/recording_host.h"
 
@@ -112,13 +113,7 @@ TEST(DetectVersion, AGameThatFitsNoVersionSaysWhy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
-    c.make(dir.path());
-    RecordingHost host;
-    Game game(host);
-    EXPECT_FALSE(game.LoadGame(dir.path().string()));
-    EXPECT_EQ(host.reports, test::OneError(c.message));
-    EXPECT_EQ(game.catalogue().totalCount(), 0);
+    test::ExpectLoadFails(c.make, c.message);
   }
 }
 
