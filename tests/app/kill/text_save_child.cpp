@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   if (!text) return 4;
   main.explorer()->SelectEntry(text);
   main.explorer()->EditClick();
-  auto* editor = qobject_cast<TWndTextEdit*>(main.records().back()->window);
+  auto* editor = main.records().empty() ? nullptr : qobject_cast<TWndTextEdit*>(main.records().back()->window);
   if (!editor) return 5;
   editor->selectRow(0);
   editor->edText->setPlainText("A text long enough to be written in more than one piece: " + QString(3000, 'x'));
