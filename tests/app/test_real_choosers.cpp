@@ -3,6 +3,8 @@
 // previews' To Bmp, the sound tool's button, Run Game's executable question, the Settings
 // dialog's colour, bitmap and registry buttons, About.
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QImage>
@@ -21,6 +23,7 @@
 #include "core/archive/resource_types.h"
 #include "modal_script.h"
 #include "real_game.h"
+#include "support/scoped_disk_limits.h"
 
 namespace kestrane::apptest {
 
@@ -103,6 +106,28 @@ class RealChoosersTest : public QObject {
     QCOMPARE(QImage(Path(out.path() / "room.bmp"), "BMP").size(), QSize(320, 190));
     // The loop's two cels (3x2 and 4x1) side by side.
     QCOMPARE(QImage(Path(out.path() / "cel.bmp"), "BMP").size(), QSize(7, 2));
+  }
+
+  // To Bmp over an existing image when the disk fills part-way: the user is told, and the old
+  // image is left whole (no truncated file, no temporary file beside it).
+  void toBmpThatCannotBeWrittenKeepsTheOldImage() {
+    RealGame g(true);
+    QVERIFY(g.ok);
+    test::TempDir out;
+    const auto target = out.path() / "room.bmp";
+    WriteImage(target, "BMP", Qt::red);
+    const auto old = QFileInfo(Path(target)).size();
+    ModalScript user;
+    g.select(RtPic, 1);
+    user.choose(Path(target)).press(QMessageBox::Yes).press(QMessageBox::Ok);  // replace it?; the error
+    {
+      test::ScopedFileSizeLimit limit(uint64_t(old) + 100);  // the 320 x 190 picture needs far more
+      g.explorer->preview()->picPage->btnToBmp->click();
+    }
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
+    QVERIFY2(user.seen.join('\n').contains("Unable to"), qPrintable(user.seen.join('\n')));
+    QCOMPARE(QImage(Path(target), "BMP").pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(QDir(Path(out.path())).entryList(QDir::Files), QStringList{"room.bmp"});
   }
 
   // Without the tool installed the user is told where it belongs; the sound is still handed

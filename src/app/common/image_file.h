@@ -7,8 +7,9 @@
 
 namespace kestrane {
 
-// Writes `image` to `path` in the format its name asks for; a failure is reported as "Unable to
-// open file <path>!". False when nothing was written.
+// Writes `image` to `path` in the format its name asks for, through the crash-safe writer. A
+// failure is reported ("Unable to open file <path>!" when the image cannot be encoded, else the
+// writer's message) and leaves any old file as it was. False when nothing was written.
 bool SaveImageFile(const QImage& image, const QString& path, Host& host);
 
 }  // namespace kestrane
