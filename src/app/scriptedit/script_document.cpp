@@ -17,12 +17,6 @@ namespace {
 constexpr int kGutter = 0;     // the margin that shows line numbers
 constexpr int kFoldMargin = 1;  // unused: scripts are not folded
 
-// The file's bytes; empty when it cannot be read.
-QByteArray WholeFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // `text` without the spaces and tabs at the end of its lines.
 QString WithoutTrailingSpaces(const QString& text) {
   QStringList lines = text.split('\n');
@@ -101,7 +95,7 @@ bool ScriptDocument::saveAs(const QString& path, Host& host) {
       WriteWholeFile(path, ByteSpan(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), host);
   // A write can fail after the new file took the old one's place (its folder's flush): the
   // previous version is then the .bak all the same.
-  if (hasPrevious && (written || WholeFile(path) != WholeFile(pendingBackup))) {
+  if (hasPrevious && (written || ReadWholeFile(path.toStdString()) != ReadWholeFile(pendingBackup.toStdString()))) {
     QFile::remove(backup);
     QFile::rename(pendingBackup, backup);
   }
