@@ -14,6 +14,7 @@
 #include "app/explorer/Addresource.h"
 #include "app/explorer/Explorer.h"
 #include "app_test_support.h"
+#include "core/archive/new_game.h"
 #include "core/archive/resource_reader.h"
 
 namespace kestrane::apptest {
@@ -106,6 +107,16 @@ inline void CloseWithAnswer(EditorGame& g, EditorWindow* editor, int type, int n
   QCOMPARE(g.f.reports.value(0), "Would you like to save your changes made to " + name + "?");
   QCOMPARE(g.f.main->windowCount(), closed ? 1 : 2);
   QCOMPARE(g.count(type, number), copies);
+}
+
+// Makes a new game named `name` from the template in `folder` and opens it in `f`'s main window.
+inline bool OpenNewTemplateGame(MainFixture& f, const std::filesystem::path& folder, const std::string& name) {
+  SilentHost silent;
+  NewGameRequest request;
+  request.path = folder.string();
+  request.programFolder = KESTRANE_SOURCE_DATA;
+  request.name = name;
+  return CreateNewGame(request, silent).has_value() && f.main->OpenGameAt(QString::fromStdString(folder.string()));
 }
 
 }  // namespace kestrane::apptest

@@ -208,12 +208,7 @@ struct ScriptScene {
 // source with a class of its own (compiling it grows the class and selector tables).
 struct CompileScene {
   CompileScene() : f(Dialogs::Real) {
-    SilentHost silent;
-    NewGameRequest request;
-    request.path = dir.path().string();
-    request.programFolder = KESTRANE_SOURCE_DATA;
-    request.name = "Save Failures";
-    if (!CreateNewGame(request, silent) || !f.main->OpenGameAt(Path(dir.path()))) return;
+    if (!OpenNewTemplateGame(f, dir.path(), "Save Failures")) return;
     f.main->ScriptEditor1->trigger();
     editor = NewestEditor<TWndScriptEdit>(*f.main);
     if (!editor) return;

@@ -66,12 +66,7 @@ QString Text(const std::filesystem::path& path) {
 // dialogs are real.
 struct TemplateGame {
   TemplateGame() : f(Dialogs::Real) {
-    SilentHost silent;
-    NewGameRequest request;
-    request.path = dir.path().string();
-    request.programFolder = KESTRANE_SOURCE_DATA;
-    request.name = "Script Test";
-    ok = CreateNewGame(request, silent).has_value() && f.main->OpenGameAt(Path(dir.path()));
+    ok = OpenNewTemplateGame(f, dir.path(), "Script Test");
     explorer = f.main->explorer();
   }
   // The explorer's Edit on script `number`: the script window that opened.
