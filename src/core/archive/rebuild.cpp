@@ -1,10 +1,11 @@
 // Rebuilding: how a kill or a full disk can never leave a game that opens worse than before.
 //
 // 1. The map is read once. For each first record of a resource its volume entry (identifier,
-//    stored length, the bytes that follow) is copied from the mapped old volume into the new
-//    volume "respak.tmp" in the game folder, written as its buffer fills; the new map is built
-//    in memory. The old files are only read.
-// 2. "respak.tmp" is flushed, "resmap.tmp" written and flushed. A kill or a failure up to here
+//    stored length, the bytes that follow) is copied from the old volume (read whole) into the
+//    new volume "respak.tmp" in the game folder, written in batches as it is gathered; the new
+//    map is built in memory. The old files are only read.
+// 2. "resmap.tmp" is written, then it and "respak.tmp" are flushed at the same time; both
+//    flushes end before anything else happens. A kill or a failure up to here
 //    leaves the old files untouched; the next load deletes the temporary files (and a failure
 //    deletes them at once).
 // 3. Commit point: the journal "kestrane.journal" appears atomically (written as
@@ -24,10 +25,10 @@
 #include <map>
 #include <memory>
 
+#include "core/archive/file_in_memory.h"
 #include "core/archive/map_records.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/safe_file.h"
-#include "core/archive/volume_file.h"
 #include "core/archive/volume_header.h"
 #include "core/archive/write_journal.h"
 
@@ -38,32 +39,36 @@ namespace {
 constexpr uint32_t kMaxOffset = 0x3FFFFFF;
 constexpr int kNewVolume = 1;
 
-// The old volumes, each mapped once (through the game's shared volumes), and the sum of their
-// sizes.
+// An old volume, read whole.
+struct OldVolume {
+  std::filesystem::path path;
+  std::unique_ptr<FileInMemory> file;
+};
+
+// The old volumes, each read once, and the sum of their sizes. They stay in memory until the
+// new volume is written: it is gathered from their bytes without copying them.
 class OldVolumes {
  public:
-  explicit OldVolumes(Game& game) : m_game(game) {}
+  explicit OldVolumes(const Game& game) : m_game(game) {}
 
-  // The open volume, or null after reporting "Unable to open file %s!".
-  VolumeFile* open(int volume) {
-    if (auto it = m_open.find(volume); it != m_open.end()) return it->second.get();
-    const std::string name = VolumeFileName(0, volume);
-    auto file = m_game.Volume(name);
+  // The volume's bytes, or nothing after reporting "Unable to open file %s!".
+  std::optional<ByteSpan> open(int volume) {
+    if (auto it = m_open.find(volume); it != m_open.end()) return it->second.file->bytes();
+    const auto path = m_game.GameFile(VolumeFileName(0, volume));
+    auto file = FileInMemory::Read(path);
     if (!file) {
-      m_game.host().report(MessageKind::Error, "Unable to open file " + m_game.GameFile(name).string() + "!");
-      return nullptr;
+      m_game.host().report(MessageKind::Error, "Unable to open file " + path.string() + "!");
+      return std::nullopt;
     }
-    m_total += file->size();
-    m_paths[volume] = m_game.GameFile(name);
-    return (m_open[volume] = std::move(file)).get();
+    m_total += file->bytes().size();
+    return m_open.emplace(volume, OldVolume{path, std::move(file)}).first->second.file->bytes();
   }
   uint64_t total() const { return m_total; }
-  const std::map<int, std::filesystem::path>& paths() const { return m_paths; }
+  const std::map<int, OldVolume>& volumes() const { return m_open; }
 
  private:
-  Game& m_game;
-  std::map<int, std::shared_ptr<VolumeFile>> m_open;
-  std::map<int, std::filesystem::path> m_paths;
+  const Game& m_game;
+  std::map<int, OldVolume> m_open;
   uint64_t m_total = 0;
 };
 
@@ -76,24 +81,24 @@ struct NewFiles {
 // Copies one volume entry: identifier word, stored length L and the L bytes after it. An entry
 // whose stored length runs past the end of its volume stops the rebuild: copying it would hide
 // the damage behind zeros and delete the volume that shows it.
-bool CopyEntry(const Game& game, const VolumeFile& volume, const MapRecord& record, NewFiles& out) {
-  // The header and as much after it as a stored length can name, with one look at the file.
+bool CopyEntry(const Game& game, ByteSpan volume, const MapRecord& record, NewFiles& out) {
   const uint64_t at = record.location.offset;
-  const auto head = at < volume.size() ? volume.view(at, size_t(std::min<uint64_t>(volume.size() - at, 4 + 0xFFFF)))
-                                       : std::nullopt;
-  if (!head || head->size() < 4) {
+  // The header and as much after it as a stored length can name.
+  const ByteSpan head =
+      at < volume.size() ? volume.subspan(size_t(at)).first(std::min<size_t>(volume.size() - at, 4 + 0xFFFF)) : ByteSpan();
+  if (head.size() < 4) {
     game.host().report(MessageKind::Error, "Could not locate resource " +
                                                ResourceName(IdentifierType(record.id), IdentifierNumber(record.id)) +
                                                " in " + VolumeFileName(0, record.location.volume) + "!");
     return false;
   }
-  const uint16_t stored = Le16(head->data() + 2);
+  const uint16_t stored = Le16(head.data() + 2);
   const uint64_t offset = out.volume.size();
   if (offset > kMaxOffset) {
     game.host().report(MessageKind::Error, "Unable to rebuild! The new resource.001 would be larger than 64 MB.");
     return false;
   }
-  const size_t available = std::min<size_t>(stored, head->size() - 4);
+  const size_t available = std::min<size_t>(stored, head.size() - 4);
   if (available < stored) {
     game.host().report(MessageKind::Error,
                        "Resource " + ResourceName(IdentifierType(record.id), IdentifierNumber(record.id)) + " in " +
@@ -102,8 +107,8 @@ bool CopyEntry(const Game& game, const VolumeFile& volume, const MapRecord& reco
                            " bytes are missing)! Remove or replace it, then rebuild again. Nothing was changed.");
     return false;
   }
-  if (!out.volume.Append(head->first(4 + size_t(stored)))) return false;
-  PutLe16(out.map, Le16(head->data()));
+  if (!out.volume.Append(head.first(4 + size_t(stored)))) return false;
+  PutLe16(out.map, Le16(head.data()));
   PutLe32(out.map, PackLocation(kNewVolume, uint32_t(offset)));
   return true;
 }
@@ -117,13 +122,19 @@ bool CopyEntries(Game& game, const Bytes& map, OldVolumes& old, NewFiles& files,
     // Only the first record of each resource survives: after an add, the newest version.
     if (!seen->test(record.id)) {
       seen->set(record.id);
-      const VolumeFile* volume = old.open(record.location.volume);
+      const auto volume = old.open(record.location.volume);
       if (!volume || !CopyEntry(game, *volume, record, files)) return false;
     }
     if (progress) progress(++done, maximum);
   }
   for (int i = 0; i < 6; ++i) files.map.push_back(0xFF);
   return true;
+}
+
+// Writes the new map beside the new volume and flushes both at the same time.
+bool FinishTemporaries(const std::filesystem::path& folder, NewFiles& files, Host& host) {
+  const auto map = WriteUnflushed(folder / kRebuildMapTemp, files.map, host);
+  return map && files.volume.Finish({&*map});
 }
 
 void RemoveTemporaries(const std::filesystem::path& folder) {
@@ -157,16 +168,16 @@ std::optional<RebuildResult> RebuildResources(Game& game, const RebuildProgress&
   OldVolumes old(game);
   NewFiles files{NewFileWriter(folder / kRebuildVolumeTemp, host), {}};
   // Both temporary files are written and flushed, or neither is left behind.
-  if (!files.volume.ok() || !CopyEntries(game, *map, old, files, progress, maximum) || !files.volume.Finish() ||
-      !WriteNewFile(folder / kRebuildMapTemp, files.map, host)) {
+  if (!files.volume.ok() || !CopyEntries(game, *map, old, files, progress, maximum) ||
+      !FinishTemporaries(folder, files, host)) {
     RemoveTemporaries(folder);
     return std::nullopt;
   }
   const std::string newVolumeName = game.GameFile(VolumeFileName(0, kNewVolume)).filename().string();
   std::vector<JournalAction> actions{RenameAction(kRebuildVolumeTemp, newVolumeName),
                                      RenameAction(kRebuildMapTemp, mapPath.filename().string())};
-  for (const auto& [number, path] : old.paths()) {
-    if (path.filename() != newVolumeName) actions.push_back(DeleteAction(path.filename().string()));
+  for (const auto& [number, volume] : old.volumes()) {
+    if (volume.path.filename() != newVolumeName) actions.push_back(DeleteAction(volume.path.filename().string()));
   }
   if (!CommitAndRun(folder, actions, host)) {
     // Not committed: the old files stand and the new ones go. Committed: the next load ends it.

@@ -1,12 +1,16 @@
 #include "core/archive/safe_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/uio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace kestrane {
 
@@ -35,34 +39,39 @@ bool ReportWrite(const std::filesystem::path& path, Host& host, int error) {
   return false;
 }
 
-// Closes the descriptor when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd) : m_fd(fd) {}
-  ~Fd() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return m_fd; }
-  bool ok() const { return m_fd >= 0; }
-
- private:
-  int m_fd;
-};
-
-// Writes all of `data` at `offset` (short writes are continued), counted as one step.
-bool WriteAll(int fd, ByteSpan data, uint64_t offset, const Host& host) {
+// Writes all of `pieces`, one after the other, from `offset` (short writes are continued),
+// counted as one step.
+bool WriteAll(int fd, std::vector<ByteSpan> pieces, uint64_t offset, const Host& host) {
   if (StepFails(host)) return false;
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, off_t(offset + done));
+  std::vector<iovec> vectors;
+  for (ByteSpan piece : pieces)
+    if (!piece.empty()) vectors.push_back(iovec{const_cast<uint8_t*>(piece.data()), piece.size()});
+  for (size_t first = 0; first < vectors.size();) {
+    const int count = int(std::min<size_t>(vectors.size() - first, IOV_MAX));
+    const ssize_t n = ::pwritev(fd, &vectors[first], count, off_t(offset));
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) errno = ENOSPC;  // a write that takes nothing: the disk is full
     if (n <= 0) return false;
-    done += size_t(n);
+    offset += uint64_t(n);
+    for (size_t done = size_t(n); done > 0;) {
+      const size_t step = std::min(done, vectors[first].iov_len);
+      vectors[first].iov_base = static_cast<uint8_t*>(vectors[first].iov_base) + step;
+      vectors[first].iov_len -= step;
+      done -= step;
+      if (vectors[first].iov_len == 0) ++first;
+    }
   }
   return true;
+}
+
+// Creates (or empties) a file for writing.
+FileDescriptor CreateFile(const std::filesystem::path& path) {
+  return FileDescriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+}
+
+// Cuts an open file back to `size` and flushes it; best effort, not counted.
+void CutBackOpen(int fd, uint64_t size) {
+  if (::ftruncate(fd, off_t(size)) == 0) (void)::fsync(fd);
 }
 
 bool Flush(int fd, const Host& host) {
@@ -78,29 +87,78 @@ std::optional<uint64_t> FileSize(const std::filesystem::path& path) {
   return uint64_t(st.st_size);
 }
 
-bool AppendToFile(const std::filesystem::path& path, ByteSpan data, uint64_t& offset, Host& host) {
-  Fd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
-  if (!fd.ok()) return ReportOpen(path, host);
+FileDescriptor::~FileDescriptor() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+bool FlushTogether(const std::vector<const WrittenFile*>& files, Host& host) {
+  // Every step is counted before any flush starts, so that a planned failure always falls on
+  // the same file.
+  std::vector<int> errors(files.size(), 0);
+  for (int& error : errors)
+    if (StepFails(host)) error = EIO;
+  auto flush = [&](size_t i) {
+    if (errors[i] == 0 && ::fsync(files[i]->fd.get()) != 0) errors[i] = errno;
+  };
+  std::vector<std::thread> others;
+  for (size_t i = 1; i < files.size(); ++i) {
+    try {
+      others.emplace_back(flush, i);
+    } catch (const std::system_error&) {
+      flush(i);  // no thread to spare: this one waits its turn
+    }
+  }
+  if (!files.empty()) flush(0);
+  for (auto& thread : others) thread.join();
+  for (size_t i = 0; i < files.size(); ++i)
+    if (errors[i] != 0) return ReportWrite(files[i]->path, host, errors[i]);
+  return true;
+}
+
+std::optional<WrittenFile> AppendUnflushed(const std::filesystem::path& path, ByteSpan data, uint64_t& offset,
+                                           Host& host) {
+  WrittenFile file{path, FileDescriptor(::open(path.c_str(), O_RDWR | O_CLOEXEC))};
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return ReportOpen(path, host);
+  if (!file.fd.ok() || ::fstat(file.fd.get(), &st) != 0) {
+    ReportOpen(path, host);
+    return std::nullopt;
+  }
   offset = uint64_t(st.st_size);
-  if (WriteAll(fd.get(), data, offset, host) && Flush(fd.get(), host)) return true;
+  if (WriteAll(file.fd.get(), {data}, offset, host)) return file;
   const int error = errno;
-  // Nothing names the partial tail yet; cutting it off keeps the volume as it was.
-  if (::ftruncate(fd.get(), off_t(offset)) == 0) (void)::fsync(fd.get());
-  return ReportWrite(path, host, error);
+  // Nothing names the partial tail yet; cutting it off keeps the file as it was.
+  CutBackOpen(file.fd.get(), offset);
+  ReportWrite(path, host, error);
+  return std::nullopt;
+}
+
+bool AppendToFile(const std::filesystem::path& path, ByteSpan data, uint64_t& offset, Host& host) {
+  const auto file = AppendUnflushed(path, data, offset, host);
+  if (!file) return false;
+  if (FlushTogether({&*file}, host)) return true;
+  CutBackOpen(file->fd.get(), offset);
+  return false;
 }
 
 void CutBack(const std::filesystem::path& path, uint64_t size) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-  if (fd.ok() && ::ftruncate(fd.get(), off_t(size)) == 0) (void)::fsync(fd.get());
+  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+  if (fd.ok()) CutBackOpen(fd.get(), size);
+}
+
+std::optional<WrittenFile> WriteUnflushed(const std::filesystem::path& path, ByteSpan data, Host& host) {
+  WrittenFile file{path, CreateFile(path)};
+  if (!file.fd.ok()) {
+    ReportOpen(path, host);
+    return std::nullopt;
+  }
+  if (WriteAll(file.fd.get(), {data}, 0, host)) return file;
+  ReportWrite(path, host, errno);
+  return std::nullopt;
 }
 
 bool WriteNewFile(const std::filesystem::path& path, ByteSpan data, Host& host) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!fd.ok()) return ReportOpen(path, host);
-  if (WriteAll(fd.get(), data, 0, host) && Flush(fd.get(), host)) return true;
-  return ReportWrite(path, host, errno);
+  const auto file = WriteUnflushed(path, data, host);
+  return file && FlushTogether({&*file}, host);
 }
 
 namespace {
@@ -108,46 +166,59 @@ namespace {
 // Writes of 2 MiB at multiples of 2 MiB let the kernel cache the file in pages it can map
 // whole: reading the new file through a mapping afterwards (the reload after a rebuild) then
 // costs a fault per 2 MiB, not one per 64 KiB (page faults are dear on virtual machines).
-constexpr size_t kWriterBuffer = size_t(2) << 20;
+constexpr uint64_t kWriterBatch = uint64_t(2) << 20;
 
 }  // namespace
 
 NewFileWriter::NewFileWriter(std::filesystem::path path, Host& host)
-    : m_path(std::move(path)), m_host(host), m_fd(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
-      m_ok(m_fd >= 0) {
-  if (m_ok) {
-    m_buffer.reserve(kWriterBuffer);
-  } else {
-    ReportOpen(m_path, host);
+    : m_file{path, CreateFile(path)}, m_host(host), m_ok(m_file.fd.ok()) {
+  if (!m_ok) ReportOpen(m_file.path, host);
+}
+
+// Writes the first `bytes` of the gathered pieces (the last one written may be split) and
+// starts their write-back, which is not a step: it changes nothing the file holds, and the
+// flush reports its errors.
+bool NewFileWriter::Write(uint64_t bytes) {
+  if (bytes == 0) return true;
+  std::vector<ByteSpan> batch;
+  size_t whole = 0;  // pieces written to their end
+  for (uint64_t left = bytes; left > 0;) {
+    ByteSpan& piece = m_gathered[whole];
+    if (piece.size() > left) {
+      batch.push_back(piece.first(size_t(left)));
+      piece = piece.subspan(size_t(left));
+      break;
+    }
+    batch.push_back(piece);
+    left -= piece.size();
+    ++whole;
   }
-}
-
-NewFileWriter::~NewFileWriter() {
-  if (m_fd >= 0) ::close(m_fd);
-}
-
-bool NewFileWriter::WriteBuffer() {
-  if (!m_ok) return false;
-  if (!WriteAll(m_fd, m_buffer, m_written, m_host)) return m_ok = ReportWrite(m_path, m_host, errno);
-  m_written += m_buffer.size();
-  m_buffer.clear();
+  m_gathered.erase(m_gathered.begin(), m_gathered.begin() + std::ptrdiff_t(whole));
+  m_gatheredBytes -= bytes;
+  if (!WriteAll(m_file.fd.get(), std::move(batch), m_written, m_host)) {
+    m_ok = false;
+    return ReportWrite(m_file.path, m_host, errno);
+  }
+  (void)::sync_file_range(m_file.fd.get(), off_t(m_written), off_t(bytes), SYNC_FILE_RANGE_WRITE);
+  m_written += bytes;
   return true;
 }
 
 bool NewFileWriter::Append(ByteSpan data) {
-  while (m_ok && !data.empty()) {
-    const size_t n = std::min(data.size(), kWriterBuffer - m_buffer.size());
-    m_buffer.insert(m_buffer.end(), data.begin(), data.begin() + std::ptrdiff_t(n));
-    data = data.subspan(n);
-    if (m_buffer.size() == kWriterBuffer) WriteBuffer();
-  }
-  return m_ok;
+  if (!m_ok) return false;
+  if (data.empty()) return true;
+  m_gathered.push_back(data);
+  m_gatheredBytes += data.size();
+  // Batches end at multiples of 2 MiB.
+  const uint64_t end = (m_written + m_gatheredBytes) / kWriterBatch * kWriterBatch;
+  return end <= m_written || Write(end - m_written);
 }
 
-bool NewFileWriter::Finish() {
-  if (!WriteBuffer()) return false;
-  if (!Flush(m_fd, m_host)) return m_ok = ReportWrite(m_path, m_host, errno);
-  return true;
+bool NewFileWriter::Finish(const std::vector<const WrittenFile*>& alongside) {
+  if (!m_ok || !Write(m_gatheredBytes)) return false;
+  std::vector<const WrittenFile*> files{&m_file};
+  files.insert(files.end(), alongside.begin(), alongside.end());
+  return m_ok = FlushTogether(files, m_host);
 }
 
 namespace {
@@ -194,9 +265,9 @@ bool WritePending(const std::filesystem::path& path, ByteSpan data, Host& host) 
 bool PutPending(const std::filesystem::path& path, Host& host) { return PutTemporary(PendingOf(path), path, host, nullptr); }
 
 bool PatchFile(const std::filesystem::path& path, uint64_t offset, ByteSpan data, Host& host) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
   if (!fd.ok()) return ReportOpen(path, host);
-  if (WriteAll(fd.get(), data, offset, host) && Flush(fd.get(), host)) return true;
+  if (WriteAll(fd.get(), {data}, offset, host) && Flush(fd.get(), host)) return true;
   return ReportWrite(path, host, errno);
 }
 
@@ -215,7 +286,7 @@ bool RemoveFile(const std::filesystem::path& path, Host& host) {
 
 bool SyncFolder(const std::filesystem::path& folder, Host& host) {
   const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
-  Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.ok()) return ReportOpen(dir, host);
   if (!Flush(fd.get(), host)) return ReportWrite(dir, host, errno);
   return true;

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/bytes.h"
 #include "core/host.h"
@@ -27,47 +29,84 @@ struct FileFaults {
 // killed write are removed when the game is next opened.
 inline constexpr const char* kReplaceSuffix = ".kestrane-tmp";
 
+// An open file descriptor, closed when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+  ~FileDescriptor();
+  FileDescriptor(FileDescriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&&) = delete;
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  int get() const { return m_fd; }
+  bool ok() const { return m_fd >= 0; }
+
+ private:
+  int m_fd;
+};
+
+// A file whose bytes are written and whose flush is still to come, so that several files can be
+// flushed at the same time (FlushTogether): their waits for the disk then overlap.
+struct WrittenFile {
+  std::filesystem::path path;
+  FileDescriptor fd;
+};
+
+// Flushes every file at the same time and waits for all of them. Each flush is one step,
+// counted in the order of `files` before any starts; the first of them that fails is reported
+// as "Unable to write file %s! <the system's reason>." (one report, as for a single file).
+bool FlushTogether(const std::vector<const WrittenFile*>& files, Host& host);
+
 // Appends `data` to the existing file `path` and flushes it to the disk; `offset` receives the
 // file's size before the append. A missing file reports "Unable to open file %s!", a failed
 // write or flush "Unable to write file %s! <the system's reason>." and cuts the file back to
 // its old size.
 bool AppendToFile(const std::filesystem::path& path, ByteSpan data, uint64_t& offset, Host& host);
+// AppendToFile without the flush, which is left to the caller (who cuts the file back to
+// `offset` when it fails). A failed write is reported and cut back here.
+std::optional<WrittenFile> AppendUnflushed(const std::filesystem::path& path, ByteSpan data, uint64_t& offset,
+                                           Host& host);
 
 // Cuts a file back to `size` (undoing an append that nothing names); best effort, not counted.
 void CutBack(const std::filesystem::path& path, uint64_t size);
 
 // Creates (or empties) `path`, writes `data` and flushes it. Reports as AppendToFile.
 bool WriteNewFile(const std::filesystem::path& path, ByteSpan data, Host& host);
+// WriteNewFile without the flush, which is left to the caller.
+std::optional<WrittenFile> WriteUnflushed(const std::filesystem::path& path, ByteSpan data, Host& host);
 
 // A new file too large to build in memory first (a rebuilt volume), written as it is made:
-// appended bytes gather in a buffer that is written out each time it fills (each write one
-// step), and Finish writes the rest and flushes the file. The first failed step is reported
-// as WriteNewFile reports it and ends the writing; the caller then removes the file.
+// appended pieces are gathered, without copying them, and written out in batches of 2 MiB (each
+// write one step); Finish writes the rest and flushes the file. The disk starts writing each
+// batch back at once, so that the flush finds little left to do. The first failed step is
+// reported as WriteNewFile reports it and ends the writing; the caller then removes the file.
 class NewFileWriter {
  public:
   // Creates (or empties) `path`; not ok() after "Unable to open file %s!".
   NewFileWriter(std::filesystem::path path, Host& host);
-  ~NewFileWriter();
   NewFileWriter(const NewFileWriter&) = delete;
   NewFileWriter& operator=(const NewFileWriter&) = delete;
 
   bool ok() const { return m_ok; }
   // The bytes appended so far.
-  uint64_t size() const { return m_written + m_buffer.size(); }
-  // Adds `data` at the end; false once a step has failed.
+  uint64_t size() const { return m_written + m_gatheredBytes; }
+  // Adds `data` at the end; its bytes must stay valid until Finish. False once a step has
+  // failed.
   bool Append(ByteSpan data);
-  // Writes what the buffer holds and flushes the file; false once a step has failed.
-  bool Finish();
+  // Writes the rest and flushes the file, at the same time as `alongside` (see FlushTogether);
+  // false once a step has failed.
+  bool Finish(const std::vector<const WrittenFile*>& alongside = {});
 
  private:
-  bool WriteBuffer();
+  bool Write(uint64_t bytes);
 
-  std::filesystem::path m_path;
+  WrittenFile m_file;
   Host& m_host;
-  int m_fd;
   bool m_ok;
   uint64_t m_written = 0;
-  Bytes m_buffer;
+  std::vector<ByteSpan> m_gathered;
+  uint64_t m_gatheredBytes = 0;
 };
 
 // Replaces `path` with `data`: writes path + kReplaceSuffix, flushes it, renames it over `path`

@@ -71,6 +71,24 @@ TEST(NewFileWriter, EachFailedStepIsReportedOnceAndStopsTheWriting) {
   }
 }
 
+TEST(NewFileWriter, AFailedFlushOfAFileAlongsideIsReportedNamingIt) {
+  TempDir dir;
+  RecordingHost host;
+  const auto pieces = Pieces();
+  NewFileWriter writer(dir / "respak.tmp", host);
+  for (const Bytes& piece : pieces) ASSERT_TRUE(writer.Append(piece));
+  const auto map = WriteUnflushed(dir / "resmap.tmp", Bytes{1, 2, 3}, host);
+  ASSERT_TRUE(map);
+  {
+    // Finish's steps: the last write, the writer's flush, the map's flush.
+    test::ScopedFileFaults fault(host, 3);
+    EXPECT_FALSE(writer.Finish({&*map}));
+  }
+  EXPECT_EQ(host.texts(),
+            std::vector<std::string>{"Unable to write file " + (dir / "resmap.tmp").string() + "! Input/output error."});
+  EXPECT_FALSE(writer.ok());
+}
+
 TEST(NewFileWriter, AFileThatCannotBeCreatedIsReported) {
   TempDir dir;
   RecordingHost host;
