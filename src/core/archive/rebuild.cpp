@@ -133,7 +133,7 @@ bool CopyEntries(Game& game, const Bytes& map, OldVolumes& old, NewFiles& files,
 
 // Writes the new map beside the new volume and flushes both at the same time.
 bool FinishTemporaries(const std::filesystem::path& folder, NewFiles& files, Host& host) {
-  const auto map = WriteUnflushed(folder / kRebuildMapTemp, files.map, host);
+  auto map = WriteUnflushed(folder / kRebuildMapTemp, files.map, host);
   return map && files.volume.Finish({&*map});
 }
 

@@ -33,8 +33,10 @@ bool ReportOpen(const std::filesystem::path& path, Host& host) {
   return false;
 }
 
-// `error` is the errno of the step that failed.
+// `error` is the errno of the step that failed; errno holds it again while the host hears of
+// it (a host may keep the reason).
 bool ReportWrite(const std::filesystem::path& path, Host& host, int error) {
+  errno = error;
   host.report(MessageKind::Error, "Unable to write file " + path.string() + "! " + std::strerror(error) + ".");
   return false;
 }
@@ -91,14 +93,12 @@ FileDescriptor::~FileDescriptor() {
   if (m_fd >= 0) ::close(m_fd);
 }
 
-bool FlushTogether(const std::vector<const WrittenFile*>& files, Host& host) {
+bool FlushTogether(const std::vector<WrittenFile*>& files, Host& host) {
   // Every step is counted before any flush starts, so that a planned failure always falls on
   // the same file.
-  std::vector<int> errors(files.size(), 0);
-  for (int& error : errors)
-    if (StepFails(host)) error = EIO;
+  for (WrittenFile* file : files) file->flushError = StepFails(host) ? EIO : 0;
   auto flush = [&](size_t i) {
-    if (errors[i] == 0 && ::fsync(files[i]->fd.get()) != 0) errors[i] = errno;
+    if (files[i]->flushError == 0 && ::fsync(files[i]->fd.get()) != 0) files[i]->flushError = errno;
   };
   std::vector<std::thread> others;
   for (size_t i = 1; i < files.size(); ++i) {
@@ -110,8 +110,8 @@ bool FlushTogether(const std::vector<const WrittenFile*>& files, Host& host) {
   }
   if (!files.empty()) flush(0);
   for (auto& thread : others) thread.join();
-  for (size_t i = 0; i < files.size(); ++i)
-    if (errors[i] != 0) return ReportWrite(files[i]->path, host, errors[i]);
+  for (const WrittenFile* file : files)
+    if (file->flushError != 0) return ReportWrite(file->path, host, file->flushError);
   return true;
 }
 
@@ -133,7 +133,7 @@ std::optional<WrittenFile> AppendUnflushed(const std::filesystem::path& path, By
 }
 
 bool AppendToFile(const std::filesystem::path& path, ByteSpan data, uint64_t& offset, Host& host) {
-  const auto file = AppendUnflushed(path, data, offset, host);
+  auto file = AppendUnflushed(path, data, offset, host);
   if (!file) return false;
   if (FlushTogether({&*file}, host)) return true;
   CutBackOpen(file->fd.get(), offset);
@@ -157,7 +157,7 @@ std::optional<WrittenFile> WriteUnflushed(const std::filesystem::path& path, Byt
 }
 
 bool WriteNewFile(const std::filesystem::path& path, ByteSpan data, Host& host) {
-  const auto file = WriteUnflushed(path, data, host);
+  auto file = WriteUnflushed(path, data, host);
   return file && FlushTogether({&*file}, host);
 }
 
@@ -214,9 +214,9 @@ bool NewFileWriter::Append(ByteSpan data) {
   return end <= m_written || Write(end - m_written);
 }
 
-bool NewFileWriter::Finish(const std::vector<const WrittenFile*>& alongside) {
+bool NewFileWriter::Finish(const std::vector<WrittenFile*>& alongside) {
   if (!m_ok || !Write(m_gatheredBytes)) return false;
-  std::vector<const WrittenFile*> files{&m_file};
+  std::vector<WrittenFile*> files{&m_file};
   files.insert(files.end(), alongside.begin(), alongside.end());
   return m_ok = FlushTogether(files, m_host);
 }
@@ -229,10 +229,10 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* 
   return temp;
 }
 
-bool WriteTemporary(const std::filesystem::path& temp, ByteSpan data, Host& host) {
-  if (WriteNewFile(temp, data, host)) return true;
-  ::unlink(temp.c_str());
-  return false;
+std::optional<WrittenFile> WriteTemporary(const std::filesystem::path& temp, ByteSpan data, Host& host) {
+  auto file = WriteUnflushed(temp, data, host);
+  if (!file) ::unlink(temp.c_str());
+  return file;
 }
 
 // Renames `temp` over `path`, keeping the old file's permissions, and flushes the folder.
@@ -250,15 +250,28 @@ bool PutTemporary(const std::filesystem::path& temp, const std::filesystem::path
 
 }  // namespace
 
+std::optional<WrittenFile> WriteReplacement(const std::filesystem::path& path, ByteSpan data, Host& host) {
+  return WriteTemporary(WithSuffix(path, kReplaceSuffix), data, host);
+}
+
+bool PutReplacement(const std::filesystem::path& path, Host& host, bool* renamed) {
+  return PutTemporary(WithSuffix(path, kReplaceSuffix), path, host, renamed);
+}
+
 bool ReplaceFile(const std::filesystem::path& path, ByteSpan data, Host& host, bool* renamed) {
   if (renamed) *renamed = false;
-  const auto temp = WithSuffix(path, kReplaceSuffix);
-  return WriteTemporary(temp, data, host) && PutTemporary(temp, path, host, renamed);
+  auto temp = WriteReplacement(path, data, host);
+  if (!temp) return false;
+  if (!FlushTogether({&*temp}, host)) {
+    ::unlink(temp->path.c_str());
+    return false;
+  }
+  return PutReplacement(path, host, renamed);
 }
 
 std::filesystem::path PendingOf(const std::filesystem::path& path) { return WithSuffix(path, kPendingSuffix); }
 
-bool WritePending(const std::filesystem::path& path, ByteSpan data, Host& host) {
+std::optional<WrittenFile> WritePending(const std::filesystem::path& path, ByteSpan data, Host& host) {
   return WriteTemporary(PendingOf(path), data, host);
 }
 

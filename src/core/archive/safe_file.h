@@ -51,12 +51,14 @@ class FileDescriptor {
 struct WrittenFile {
   std::filesystem::path path;
   FileDescriptor fd;
+  int flushError = 0;  // the system's error code when FlushTogether failed to flush it
 };
 
 // Flushes every file at the same time and waits for all of them. Each flush is one step,
 // counted in the order of `files` before any starts; the first of them that fails is reported
-// as "Unable to write file %s! <the system's reason>." (one report, as for a single file).
-bool FlushTogether(const std::vector<const WrittenFile*>& files, Host& host);
+// as "Unable to write file %s! <the system's reason>." (one report, as for a single file), and
+// every file that failed keeps its error in flushError.
+bool FlushTogether(const std::vector<WrittenFile*>& files, Host& host);
 
 // Appends `data` to the existing file `path` and flushes it to the disk; `offset` receives the
 // file's size before the append. A missing file reports "Unable to open file %s!", a failed
@@ -96,7 +98,7 @@ class NewFileWriter {
   bool Append(ByteSpan data);
   // Writes the rest and flushes the file, at the same time as `alongside` (see FlushTogether);
   // false once a step has failed.
-  bool Finish(const std::vector<const WrittenFile*>& alongside = {});
+  bool Finish(const std::vector<WrittenFile*>& alongside = {});
 
  private:
   bool Write(uint64_t bytes);
@@ -114,15 +116,22 @@ class NewFileWriter {
 // the old file is untouched and the temporary file removed; `renamed` (when given) tells
 // whether the new content is in place, which it is when only the folder flush failed.
 bool ReplaceFile(const std::filesystem::path& path, ByteSpan data, Host& host, bool* renamed = nullptr);
+// ReplaceFile in two steps, for a file flushed together with others (FlushTogether):
+// WriteReplacement writes the temporary file without flushing it (and leaves none on failure);
+// once it is flushed, PutReplacement renames it over `path` and flushes the folder, reporting
+// as ReplaceFile. The caller removes the temporary file when the flush fails.
+std::optional<WrittenFile> WriteReplacement(const std::filesystem::path& path, ByteSpan data, Host& host);
+bool PutReplacement(const std::filesystem::path& path, Host& host, bool* renamed = nullptr);
 
 // ReplaceFile in two steps, for a file that must wait for another change (an object file for
-// the save of its script): the pending file (PendingOf, path + kPendingSuffix) is written and
-// flushed, then put in place. A failed step removes it. Opening a game leaves pending files
-// alone, since the change they wait for may be that very save; a later WritePending of the
-// same path overwrites one a kill left behind.
+// the save of its script): the pending file (PendingOf, path + kPendingSuffix) is written, left
+// to the caller to flush (FlushTogether, with the files of that change), then put in place. A
+// failed write or rename removes it. Opening a game leaves pending files alone, since the
+// change they wait for may be that very save; a later WritePending of the same path overwrites
+// one a kill left behind.
 inline constexpr const char* kPendingSuffix = ".kestrane-new";
 std::filesystem::path PendingOf(const std::filesystem::path& path);
-bool WritePending(const std::filesystem::path& path, ByteSpan data, Host& host);
+std::optional<WrittenFile> WritePending(const std::filesystem::path& path, ByteSpan data, Host& host);
 bool PutPending(const std::filesystem::path& path, Host& host);
 
 // Overwrites bytes in place at `offset` of an existing file and flushes it.

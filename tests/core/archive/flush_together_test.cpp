@@ -2,6 +2,8 @@
 // and the first that fails is reported once, naming its file, whichever thread ran it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/archive/safe_file.h"
 #include "support/file_faults.h"
 #include "writer_fixture.h"
@@ -27,9 +29,9 @@ std::vector<WrittenFile> WriteThree(const TempDir& dir, Host& host) {
   return files;
 }
 
-std::vector<const WrittenFile*> Pointers(const std::vector<WrittenFile>& files) {
-  std::vector<const WrittenFile*> pointers;
-  for (const auto& file : files) pointers.push_back(&file);
+std::vector<WrittenFile*> Pointers(std::vector<WrittenFile>& files) {
+  std::vector<WrittenFile*> pointers;
+  for (auto& file : files) pointers.push_back(&file);
   return pointers;
 }
 
@@ -37,7 +39,7 @@ TEST(FlushTogether, EveryFileIsFlushedAndKeepsItsBytes) {
   TempDir dir;
   RecordingHost host;
   test::ScopedFileFaults counted(host);
-  const auto files = WriteThree(dir, host);
+  auto files = WriteThree(dir, host);
   ASSERT_EQ(files.size(), 3u);
   EXPECT_TRUE(FlushTogether(Pointers(files), host));
   EXPECT_EQ(counted.steps(), 6);  // three writes, three flushes
@@ -53,20 +55,22 @@ TEST(FlushTogether, TheFirstFailedFlushIsReportedOnceNamingItsFile) {
     TempDir dir;
     RecordingHost host;
     test::ScopedFileFaults fault(host, 4 + flush);
-    const auto files = WriteThree(dir, host);
+    auto files = WriteThree(dir, host);
     EXPECT_FALSE(FlushTogether(Pointers(files), host));
     EXPECT_EQ(host.texts(),
               std::vector<std::string>{"Unable to write file " + (dir / kNames[flush]).string() + "! Input/output error."});
+    // Only the failed file keeps an error, so a caller can tell which one it was.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(files[size_t(i)].flushError, i == flush ? EIO : 0) << kNames[i];
   }
 }
 
 TEST(FlushTogether, ASystemFailureInAnotherThreadIsReported) {
   TempDir dir;
   RecordingHost host;
-  const auto files = WriteThree(dir, host);
+  auto files = WriteThree(dir, host);
   ASSERT_EQ(files.size(), 3u);
   // The second flush runs in a thread of its own; a closed descriptor makes it fail.
-  const WrittenFile closed{dir / "closed.tmp", FileDescriptor()};
+  WrittenFile closed{dir / "closed.tmp", FileDescriptor()};
   EXPECT_FALSE(FlushTogether({&files[0], &closed, &files[2]}, host));
   EXPECT_EQ(host.texts(),
             std::vector<std::string>{"Unable to write file " + (dir / "closed.tmp").string() + "! Bad file descriptor."});

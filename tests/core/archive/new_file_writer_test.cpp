@@ -77,7 +77,7 @@ TEST(NewFileWriter, AFailedFlushOfAFileAlongsideIsReportedNamingIt) {
   const auto pieces = Pieces();
   NewFileWriter writer(dir / "respak.tmp", host);
   for (const Bytes& piece : pieces) ASSERT_TRUE(writer.Append(piece));
-  const auto map = WriteUnflushed(dir / "resmap.tmp", Bytes{1, 2, 3}, host);
+  auto map = WriteUnflushed(dir / "resmap.tmp", Bytes{1, 2, 3}, host);
   ASSERT_TRUE(map);
   {
     // Finish's steps: the last write, the writer's flush, the map's flush.

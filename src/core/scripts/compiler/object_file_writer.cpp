@@ -30,7 +30,9 @@ std::optional<PendingObjectFile> WriteObjectFileAside(Compilation& c, const Scri
   const std::filesystem::path folder = c.paths.objectOutput.empty() ? "." : c.paths.objectOutput;
   PendingObjectFile file{name, FindFileNoCase(folder, name).value_or(folder / name)};
   SilentHost host;
-  if (!WritePending(file.path, EncodeObjectFile(ObjectFileOf(c, layout)), host)) {
+  auto pending = WritePending(file.path, EncodeObjectFile(ObjectFileOf(c, layout)), host);
+  if (!pending || !FlushTogether({&*pending}, host)) {
+    DiscardObjectFile(file);
     c.messages.PlainError("Unable to open file: %s for writing!", {name});
     return std::nullopt;
   }
