@@ -2,7 +2,8 @@
 // folder and file, a file-size limit that stops a write part-way, each disk step of the save
 // failing in turn, and a volume gone since the game was opened. Through the real windows and
 // message boxes, each must say why, leave every file as it was (no temporary file either), and
-// leave the document modified.
+// leave the document modified; but a step failing after the save's commit point leaves the
+// save made, with a warning, the document saved and the new files in place.
 #include <QTest>
 
 #include "app/gfxedit/Gfxedit.h"
@@ -170,6 +171,10 @@ std::vector<Run> Runs(int cleanSteps, bool game) {
   return runs;
 }
 
+// Whether the save is made although `run` fails a step: its last step, the folder's flush
+// after the new file took the old one's place, comes after the commit point.
+bool MadeDespite(const Run& run, int cleanSteps) { return run.fault == Fault::DiskStep && run.step == cleanSteps; }
+
 // The script editor with a source file saved twice (so that it has a .bak file) and changed
 // a third time.
 struct ScriptScene {
@@ -275,20 +280,16 @@ class SaveFailuresTest : public QObject {
           const bool saved = SaveUnder(run.fault, scene.folder(), scene.g.f.main->host(), run.step,
                                        SizeLimit(scene), [&] { return scene.save(1, seen); });
           const QString said = where + ": " + seen.join('|');
-          QVERIFY2(!saved, qPrintable(said));
-          QVERIFY2(seen.last().contains("Unable to"), qPrintable(said));
-          QVERIFY2(scene.window->record()->modified(), qPrintable(said));
-          // A step that fails after the writer committed the save (the folder's flush) leaves the
-          // new files, though the save is reported failed and the document stays modified.
-          const auto after = test::FolderFiles(scene.folder());
-          QVERIFY2(after == before || (run.fault == Fault::DiskStep && after == clean.files), qPrintable(said));
+          QVERIFY2(saved == MadeDespite(run, cleanSteps), qPrintable(said));
+          QVERIFY2(seen.last().contains(saved ? " is made, but " : "Unable to"), qPrintable(said));
+          QVERIFY2(scene.window->record()->modified() == !saved, qPrintable(said));
+          QVERIFY2(test::FolderFiles(scene.folder()) == (saved ? clean.files : before), qPrintable(said));
           // The game opens, and the window's catalogue lists what the files hold (but for the
-          // volume that went behind its back, and a save the writer committed before its failed
-          // flush: the catalogue then lacks the new entry).
+          // volume that went behind its back).
           SilentHost quiet;
           Game reopened(quiet);
           QVERIFY2(reopened.LoadGame(scene.g.dir.path().string()), qPrintable(where));
-          if (run.fault != Fault::MissingVolume && after == before)
+          if (run.fault != Fault::MissingVolume)
             QVERIFY2(scene.g.f.main->game().catalogue().totalCount() == reopened.catalogue().totalCount(),
                      qPrintable(said));
         }
@@ -318,12 +319,11 @@ class SaveFailuresTest : public QObject {
       const bool saved = SaveUnder(run.fault, scene.dir.path(), scene.f.main->host(), run.step, 10,
                                    [&] { return scene.save(1, seen); });
       const QString said = run.name + ": " + seen.join('|');
-      QVERIFY2(!saved, qPrintable(said));
-      QVERIFY2(seen.last().contains("Unable to"), qPrintable(said));
-      QVERIFY2(scene.editor->activeDocument()->isModified(), qPrintable(said));
-      // Failed after the new file took the old one's place: the old one is the .bak.
-      const auto after = test::FolderFiles(scene.dir.path());
-      QVERIFY2(after == before || (run.fault == Fault::DiskStep && after == cleanFiles), qPrintable(said));
+      QVERIFY2(saved == MadeDespite(run, cleanSteps), qPrintable(said));
+      QVERIFY2(seen.last().contains(saved ? " is made, but " : "Unable to"), qPrintable(said));
+      QVERIFY2(scene.editor->activeDocument()->isModified() == !saved, qPrintable(said));
+      // Made: the new file is in place and the old one is the .bak.
+      QVERIFY2(test::FolderFiles(scene.dir.path()) == (saved ? cleanFiles : before), qPrintable(said));
     }
   }
 

@@ -8,7 +8,8 @@
 namespace kestrane {
 
 // Writes a whole file through the crash-safe writer: a failure is reported by the writer and
-// leaves any old file as it was.
+// leaves any old file as it was; once the new file is in place the write succeeds (a failed
+// folder flush after it is a warning).
 bool WriteWholeFile(const QString& path, ByteSpan bytes, Host& host);
 
 }  // namespace kestrane

@@ -93,9 +93,7 @@ bool ScriptDocument::saveAs(const QString& path, Host& host) {
   }
   const bool written =
       WriteWholeFile(path, ByteSpan(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), host);
-  // A write can fail after the new file took the old one's place (its folder's flush): the
-  // previous version is then the .bak all the same.
-  if (hasPrevious && (written || ReadWholeFile(path.toStdString()) != ReadWholeFile(pendingBackup.toStdString()))) {
+  if (hasPrevious && written) {
     QFile::remove(backup);
     QFile::rename(pendingBackup, backup);
   }

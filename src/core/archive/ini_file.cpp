@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/archive/safe_file.h"
+#include "core/archive/made_change.h"
 
 namespace kestrane {
 
@@ -94,7 +94,7 @@ bool IniFile::save(Host& host) const {
     out.insert(out.end(), l.text.begin(), l.text.end());
     out.insert(out.end(), {'\r', '\n'});
   }
-  return ReplaceFile(m_path, out, host);
+  return ReplaceMade(m_path, out, host);
 }
 
 }  // namespace kestrane

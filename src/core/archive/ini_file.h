@@ -24,7 +24,8 @@ class IniFile {
   void setValue(const std::string& section, const std::string& key, const std::string& value);
   // Writes the document with CR LF line ends, crash-safely (a flushed temporary file renamed
   // over the old one). On failure reports "Unable to write file %s!" (or "Unable to open file
-  // %s!") through `host`, leaves the old file as it was and returns false.
+  // %s!") through `host`, leaves the old file as it was and returns false; a failed folder
+  // flush after the rename is only a warning (see made_change.h).
   bool save(Host& host) const;
 
   const std::filesystem::path& path() const { return m_path; }

@@ -4,6 +4,7 @@
 
 #include "core/archive/appended_record.h"
 #include "core/archive/game.h"
+#include "core/archive/made_change.h"
 #include "core/archive/map_records.h"
 #include "core/archive/resource_types.h"
 #include "core/archive/safe_file.h"
@@ -106,9 +107,8 @@ bool Carry(const std::filesystem::path& mapPath, const WritePlan& plan, Host& ho
                                     Bytes(image.patch().begin(), image.patch().end())));
   }
   if (actions.empty()) {
-    bool renamed = false;
-    if (ReplaceFile(mapPath, plan.map, host, &renamed)) return true;
-    if (!renamed) CutBackAll(plan);  // once the new map is in place it names the appended data
+    if (ReplaceMade(mapPath, plan.map, host)) return true;
+    CutBackAll(plan);
     return false;
   }
   const std::filesystem::path folder = mapPath.parent_path();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/archive/made_change.h"
 #include "core/archive/map_loader.h"
 #include "core/archive/map_records.h"
 #include "core/archive/resource_batch.h"
@@ -120,7 +121,7 @@ bool RemoveResource(Game& game, ResourceEntry& entry) {
     kept.push_back(r);
   }
   // Taking a record out can change which location form the loader sees; keep every location.
-  if (!EncodeLocations(map, kept) || !ReplaceFile(found->mapPath, map, game.host())) return false;
+  if (!EncodeLocations(map, kept) || !ReplaceMade(found->mapPath, map, game.host())) return false;
   game.catalogue().UnlinkEntry(&entry);
   return true;
 }

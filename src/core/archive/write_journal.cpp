@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/archive/game.h"
+#include "core/archive/made_change.h"
 #include "core/archive/safe_file.h"
 
 namespace kestrane {
@@ -74,11 +75,39 @@ bool RunAction(const std::filesystem::path& folder, const JournalAction& a, Host
   return false;
 }
 
-bool RunActions(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host) {
+// Runs the list and flushes the folder, so that its renames and deletions last.
+bool RunList(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host) {
   for (const auto& a : actions) {
     if (!RunAction(folder, a, host)) return false;
   }
-  return SyncFolder(folder, host) && RemoveFile(folder / kJournalName, host) && SyncFolder(folder, host);
+  return SyncFolder(folder, host);
+}
+
+// Deletes the journal of a list that has run.
+bool RemoveJournal(const std::filesystem::path& folder, Host& host) {
+  return RemoveFile(folder / kJournalName, host) && SyncFolder(folder, host);
+}
+
+bool RunActions(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host) {
+  return RunList(folder, actions, host) && RemoveJournal(folder, host);
+}
+
+// The steps after the commit point. A failed step has the list run once more at once (it can
+// run any number of times), so that a passing failure does not leave the open game behind its
+// files; once the list has run, a failure is a warning and the change is made. When the list
+// cannot run, its errors are reported and the journal stays for the next open to finish.
+bool FinishCommitted(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host) {
+  HeldReports held(host);
+  if (!SyncFolder(folder, held) || !RunList(folder, actions, held)) {
+    HeldReports again(host);
+    if (!RunList(folder, actions, again)) {
+      again.Release();
+      return false;
+    }
+  }
+  RemoveJournal(folder, held);
+  if (held.any()) ReportMadeWithFailure(host, folder, held.firstError());
+  return true;
 }
 
 // Removes a leftover temporary file when there is one.
@@ -138,8 +167,7 @@ bool CommitAndRun(const std::filesystem::path& folder, const std::vector<Journal
   }
   // The change counts as made once the journal's name is on the disk.
   if (committed) *committed = true;
-  if (!SyncFolder(folder, host)) return false;
-  return RunActions(folder, actions, host);
+  return FinishCommitted(folder, actions, host);
 }
 
 bool JournalPresent(const std::filesystem::path& folder) {

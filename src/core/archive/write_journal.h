@@ -47,10 +47,11 @@ std::string FormatJournal(const std::vector<JournalAction>& actions);
 std::optional<std::vector<JournalAction>> ParseJournal(const std::string& text);
 
 // Commits the actions (writes the journal atomically), runs them and removes the journal.
-// A failure before the commit leaves the folder as it was; a failure after it leaves the
-// journal, and the change is finished the next time the game is opened. Reports through host.
-// `committed` (when given) tells whether the commit point was passed, so that a caller undoes
-// its own preparations only when it was not.
+// A failure before the commit leaves the folder as it was and returns false. After it, the
+// change is made (true) once the actions have run, a failed step then being a warning through
+// host (see made_change.h); actions that cannot run return false and leave the journal, and the
+// change is finished the next time the game is opened. `committed` (when given) tells whether
+// the commit point was passed, so that a caller undoes its own preparations only when it was not.
 bool CommitAndRun(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host,
                   bool* committed = nullptr);
 

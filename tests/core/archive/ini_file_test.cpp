@@ -90,12 +90,12 @@ TEST(IniFile, FailedSaveReportsAndLeavesTheOldFile) {
     test::RecordingHost host;
     test::ScopedFileFaults fault(host, step);
     const bool saved = ini.save(host);
-    const std::string text = ReadText(dir / "game.ini");
-    EXPECT_TRUE(text == "[Game]\r\nName=Old\r\n" || text == "[Game]\r\nName=New\r\n") << text;
-    if (!saved) {
-      ASSERT_EQ(host.reports.size(), 1u);
-      EXPECT_EQ(host.reports[0].kind, MessageKind::Error);
-    }
+    // Only the folder's flush comes after the new file took the old one's place: the save is
+    // made, and its failure a warning.
+    EXPECT_EQ(saved, step == steps);
+    EXPECT_EQ(ReadText(dir / "game.ini"), saved ? "[Game]\r\nName=New\r\n" : "[Game]\r\nName=Old\r\n");
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].kind, saved ? MessageKind::Warning : MessageKind::Error);
     WriteText(dir / "game.ini", "[Game]\r\nName=Old\r\n");
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / (std::string("game.ini") + kReplaceSuffix)));

@@ -1,7 +1,11 @@
-// Every disk step of every writing operation is made to fail in turn; the game must then open
-// with either its old or its new content, every resource intact, and nothing left behind.
+// Every disk step of every writing operation is made to fail in turn: a failure before the
+// change's commit point leaves the old game and is an error; after it the change is made and
+// the failure is a warning. Either way every resource is intact, the open game lists what its
+// files hold, and nothing is left behind.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/archive/rebuild.h"
@@ -73,6 +77,13 @@ std::vector<std::string> Leftovers(const std::filesystem::path& dir) {
   return names;
 }
 
+// Each version of each resource, in no particular order: an open game lists a resource it
+// added last, a fresh load first.
+test::Contents Unordered(test::Contents c) {
+  for (auto& [key, versions] : c) std::sort(versions.begin(), versions.end());
+  return c;
+}
+
 TEST(WriterFaults, EachFailedStepLeavesTheOldOrTheNewGame) {
   TempDir startDir;
   WriteStart(startDir.path());
@@ -91,14 +102,45 @@ TEST(WriterFaults, EachFailedStepLeavesTheOldOrTheNewGame) {
       ASSERT_TRUE(game.LoadGame(dir.path().string()));
       test::ScopedFileFaults fault(host, n);
       const bool ok = op.run(game);
-      EXPECT_FALSE(ok);
       ASSERT_FALSE(host.reports.empty());
-      EXPECT_EQ(host.reports.front().kind, MessageKind::Error);
-
       const test::Contents after = test::ReadContents(dir.path());
-      EXPECT_TRUE(after == before || after == clean.contents);
+      // Before the commit point the change fails and the old game stands; after it the change
+      // is made, and the failed step is a warning with the system's reason.
+      if (ok) {
+        EXPECT_EQ(after, clean.contents);
+        EXPECT_EQ(host.reports.front().kind, MessageKind::Warning);
+        EXPECT_THAT(host.reports.front().text, ::testing::AllOf(::testing::HasSubstr(" is made, but the disk"),
+                                                                ::testing::EndsWith("! Input/output error.")));
+      } else {
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(host.reports.front().kind, MessageKind::Error);
+      }
+      // The open game lists what its files hold.
+      EXPECT_EQ(Unordered(test::ContentsOf(game)), Unordered(after));
       EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
     }
+  }
+}
+
+// The last disk step of every operation comes after its commit point: the change is made.
+TEST(WriterFaults, AFailedLastStepIsAWarning) {
+  for (const auto& op : kOperations) {
+    SCOPED_TRACE(op.name);
+    const Outcome clean = RunClean(op);
+    TempDir dir;
+    WriteStart(dir.path());
+    RecordingHost host;
+    Game game(host);
+    ASSERT_TRUE(game.LoadGame(dir.path().string()));
+    {
+      test::ScopedFileFaults fault(host, clean.steps);
+      EXPECT_TRUE(op.run(game)) << ::testing::PrintToString(host.texts());
+    }
+    ASSERT_EQ(host.reports.size(), 1u) << ::testing::PrintToString(host.texts());
+    EXPECT_EQ(host.reports[0].kind, MessageKind::Warning);
+    EXPECT_EQ(Unordered(test::ContentsOf(game)), Unordered(clean.contents));
+    EXPECT_EQ(test::ReadContents(dir.path()), clean.contents);
+    EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
   }
 }
 

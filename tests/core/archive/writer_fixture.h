@@ -50,13 +50,10 @@ inline Bytes FileBytes(const std::filesystem::path& p) { return ReadWholeFile(p)
 using Contents = std::map<std::pair<int, int>, std::vector<Bytes>>;
 inline std::pair<int, int> Key(int type, int number) { return {type, number}; }
 
-// Opens the game and reads every resource. Fails the test when the game does not open or an
-// entry cannot be read.
-inline Contents ReadContents(const std::filesystem::path& folder) {
-  RecordingHost host;
-  Game game(host);
+// Reads every resource an open game's catalogue lists. Fails the test when an entry cannot be
+// read.
+inline Contents ContentsOf(Game& game) {
   Contents contents;
-  EXPECT_TRUE(game.LoadGame(folder.string())) << ::testing::PrintToString(host.texts());
   for (int t = 0; t < kMapTypeCount; ++t) {
     for (ResourceEntry* e : game.catalogue().entries(t)) {
       auto r = ReadResource(game, *e);
@@ -65,6 +62,15 @@ inline Contents ReadContents(const std::filesystem::path& folder) {
     }
   }
   return contents;
+}
+
+// Opens the game and reads every resource. Fails the test when the game does not open or an
+// entry cannot be read.
+inline Contents ReadContents(const std::filesystem::path& folder) {
+  RecordingHost host;
+  Game game(host);
+  EXPECT_TRUE(game.LoadGame(folder.string())) << ::testing::PrintToString(host.texts());
+  return ContentsOf(game);
 }
 
 // The newest bytes of each resource (the first catalogue entry after a fresh load).
