@@ -29,6 +29,7 @@ int VerbCompile(ArgList& args, CliHost& host) {
   CompileRequest request;
   request.source = pos[1];
   request.volume = int(*volume);
+  request.fileFaults = host.fileFaults;
   request.paths = EditorCompilePaths(request.source.parent_path().string(), ProgramFolder(), pos[0], includes);
   const CompileResult result = CompileScriptFile(request);
   for (const auto& line : result.messages) std::cout << line.text << '\n';

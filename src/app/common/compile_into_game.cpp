@@ -20,6 +20,7 @@ CompileResult CompileIntoGame(EditorServices& services, CompileRequest request) 
   Game* open = services.openGame();
   const bool intoOpenGame = open && SameFolder(open->GamePath(), request.paths.game);
   request.openGame = intoOpenGame ? open : nullptr;
+  request.fileFaults = services.host().fileFaults;
   CompileResult result = CompileScriptFile(request);
   if (intoOpenGame) services.resourcesChanged();
   return result;

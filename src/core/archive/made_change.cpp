@@ -1,5 +1,7 @@
 #include "core/archive/made_change.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -35,6 +37,28 @@ bool ReplaceMade(const std::filesystem::path& path, ByteSpan data, Host& host) {
     return false;
   }
   if (held.any()) ReportMadeWithFailure(host, path, held.firstError());
+  return true;
+}
+
+namespace {
+
+// Whether two paths name one file.
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+bool PutPendingMade(const std::filesystem::path& path, Host& host) {
+  struct stat pending {};
+  const bool known = ::stat(PendingOf(path).c_str(), &pending) == 0;
+  HeldReports held(host);
+  if (PutPending(path, held)) return true;
+  // A rename keeps the file: when `path` is now the pending file, only the folder's flush failed.
+  struct stat now {};
+  if (!known || ::stat(path.c_str(), &now) != 0 || !SameFile(now, pending)) {
+    held.Release();
+    return false;
+  }
+  ReportMadeWithFailure(host, path, held.firstError());
   return true;
 }
 

@@ -44,4 +44,8 @@ void ReportMadeWithFailure(Host& host, const std::filesystem::path& path, int er
 // ReplaceFile reports it and leaves the old file.
 bool ReplaceMade(const std::filesystem::path& path, ByteSpan data, Host& host);
 
+// PutPending, made once the pending file bears the name of `path`: a failed folder flush after
+// the rename is the warning above and the result true.
+bool PutPendingMade(const std::filesystem::path& path, Host& host);
+
 }  // namespace kestrane

@@ -23,6 +23,7 @@ namespace kestrane {
 
 class BodyCompiler;
 class Game;
+struct FileFaults;
 
 // A word of the code block whose value depends on the layout; the layout resolves it relative
 // to the end of the operand (or, for a procedure call, of the instruction).
@@ -41,6 +42,7 @@ struct Compilation {
   CompilePaths paths;
   int volume = 1;         // the volume the script resource is saved into
   Game* openGame = nullptr;  // the game being saved into, when it is open
+  FileFaults* fileFaults = nullptr;  // the caller's planned disk-step failures (tests)
   Lexer source;           // the main file
   Lexer* lexer = nullptr;  // the file being read: the main file or an include file
   DefineTable defines;

@@ -23,6 +23,7 @@ CompileResult CompileScript(const CompileRequest& request, BodyCompiler& bodies,
   Compilation c(std::string(bytes->begin(), bytes->end()), name, request.paths);
   c.volume = request.volume;
   c.openGame = request.openGame;
+  c.fileFaults = request.fileFaults;
   result.ok = RunCompilePasses(c, bodies) && output.WriteScript(c);
   if (result.ok) {
     c.classTable.SaveClassTable(c.paths.game, c.openGame, c.messages);

@@ -11,6 +11,7 @@
 namespace kestrane {
 
 class Game;
+struct FileFaults;
 
 // Lays the compiled script out, saves it into the game and writes its object file.
 class ScriptOutput {
@@ -26,6 +27,8 @@ struct CompileRequest {
   int volume = 1;                // the volume the script resource goes into
   CompilePaths paths;
   Game* openGame = nullptr;      // the game of `paths.game` when it is open: its catalogue learns the save
+  // The plan of the caller's host: the compile's disk steps (object file, save) count against it.
+  FileFaults* fileFaults = nullptr;
 };
 
 struct CompileResult {

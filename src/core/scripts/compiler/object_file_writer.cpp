@@ -1,6 +1,7 @@
 #include "core/scripts/compiler/object_file_writer.h"
 
 #include "core/archive/game.h"
+#include "core/archive/made_change.h"
 #include "core/archive/safe_file.h"
 
 namespace kestrane {
@@ -30,6 +31,7 @@ std::optional<PendingObjectFile> WriteObjectFileAside(Compilation& c, const Scri
   const std::filesystem::path folder = c.paths.objectOutput.empty() ? "." : c.paths.objectOutput;
   PendingObjectFile file{name, FindFileNoCase(folder, name).value_or(folder / name)};
   SilentHost host;
+  host.fileFaults = c.fileFaults;
   auto pending = WritePending(file.path, EncodeObjectFile(ObjectFileOf(c, layout)), host);
   if (!pending || !FlushTogether({&*pending}, host)) {
     DiscardObjectFile(file);
@@ -41,7 +43,8 @@ std::optional<PendingObjectFile> WriteObjectFileAside(Compilation& c, const Scri
 
 bool InstallObjectFile(Compilation& c, const PendingObjectFile& file) {
   SilentHost host;
-  if (PutPending(file.path, host)) return true;
+  host.fileFaults = c.fileFaults;
+  if (PutPendingMade(file.path, host)) return true;
   c.messages.PlainError("Unable to open file: %s for writing!", {file.name});
   return false;
 }

@@ -19,7 +19,7 @@ bool GameScriptOutput::WriteScript(Compilation& c) {
   if (selectors) resources.push_back({RtVocab, 997, *selectors, 1});
   const auto object = WriteObjectFileAside(c, *m_layout);
   if (!object) return false;
-  if (!SaveCompiledResources(c.paths.game, resources, c.openGame)) {
+  if (!SaveCompiledResources(c.paths.game, resources, c.openGame, c.fileFaults)) {
     DiscardObjectFile(*object);
     c.messages.PlainError("Unable to save file: script.%03d", {c.scriptNumber});
     return false;
