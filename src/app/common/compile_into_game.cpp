@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/common/editor_services.h"
+#include "app/common/gui_host.h"
 #include "core/archive/game.h"
 
 namespace kestrane {
