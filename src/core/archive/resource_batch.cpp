@@ -92,34 +92,64 @@ void Discard(const std::filesystem::path& mapTemp, const WritePlan& plan) {
   CutBackAll(plan);
 }
 
-// Writes the plan: appends first, then the map alone (a rename) or, when old bytes are
-// overwritten, the map and those bytes together through the journal.
-bool Carry(const std::filesystem::path& mapPath, const WritePlan& plan, Host& host) {
+// PutReplacement of the new map, made once it is renamed into place (as ReplaceMade).
+bool PutMapMade(const std::filesystem::path& mapPath, Host& host) {
+  HeldReports held(host);
+  bool renamed = false;
+  if (PutReplacement(mapPath, held, &renamed)) return true;
+  if (!renamed) {
+    held.Release();
+    return false;
+  }
+  ReportMadeWithFailure(host, mapPath, held.firstError());
+  return true;
+}
+
+// Writes the plan. The appended data and the new map's temporary file are written, then
+// flushed at the same time as the caller's files (`alongside`): their waits for the disk
+// overlap, and all of them are on the disk before anything names them. Then the map alone is
+// put in place (a rename) or, when old bytes are overwritten, the map and those bytes go
+// together through the journal.
+bool Carry(const std::filesystem::path& mapPath, const WritePlan& plan, const std::vector<WrittenFile*>& alongside,
+           Host& host) {
+  std::vector<WrittenFile> written;
   std::vector<JournalAction> actions;
   for (const auto& [number, image] : plan.volumes) {
-    uint64_t at = 0;
-    if (!image.appended().empty() && (!AppendToFile(image.path(), image.appended(), at, host) || at != image.oldLength())) {
-      CutBackAll(plan);
-      return false;
+    if (!image.appended().empty()) {
+      uint64_t at = 0;
+      auto file = AppendUnflushed(image.path(), image.appended(), at, host);
+      if (!file || at != image.oldLength()) {
+        CutBackAll(plan);
+        return false;
+      }
+      written.push_back(std::move(*file));
     }
     if (!image.patch().empty())
       actions.push_back(PatchAction(image.path().filename().string(), image.patchStart(),
                                     Bytes(image.patch().begin(), image.patch().end())));
   }
-  if (actions.empty()) {
-    if (ReplaceMade(mapPath, plan.map, host)) return true;
-    CutBackAll(plan);
-    return false;
-  }
   const std::filesystem::path folder = mapPath.parent_path();
   const std::string mapName = mapPath.filename().string(), tempName = mapName + kReplaceSuffix;
   if (plan.mapChanged) {
-    if (!WriteNewFile(folder / tempName, plan.map, host)) {
-      Discard(folder / tempName, plan);
+    auto temp = WriteReplacement(mapPath, plan.map, host);
+    if (!temp) {
+      CutBackAll(plan);
       return false;
     }
-    actions.push_back(RenameAction(tempName, mapName));
+    written.push_back(std::move(*temp));
   }
+  std::vector<WrittenFile*> flushed = alongside;
+  for (WrittenFile& file : written) flushed.push_back(&file);
+  if (!FlushTogether(flushed, host)) {
+    Discard(folder / tempName, plan);
+    return false;
+  }
+  if (actions.empty()) {
+    if (PutMapMade(mapPath, host)) return true;
+    CutBackAll(plan);  // the new map is not in place, so nothing names the appended data
+    return false;
+  }
+  if (plan.mapChanged) actions.push_back(RenameAction(tempName, mapName));
   bool committed = false;
   if (CommitAndRun(folder, actions, host, &committed)) return true;
   if (!committed) Discard(folder / tempName, plan);
@@ -129,7 +159,8 @@ bool Carry(const std::filesystem::path& mapPath, const WritePlan& plan, Host& ho
 }  // namespace
 
 WriteOutcome WriteResources(const std::filesystem::path& mapPath, Bytes map,
-                            const std::vector<ResourceWrite>& resources, WriteMode mode, Host& host) {
+                            const std::vector<ResourceWrite>& resources, WriteMode mode, Host& host,
+                            const std::vector<WrittenFile*>& alongside) {
   WriteOutcome outcome;
   for (const auto& r : resources)
     if (!Fits(r)) return outcome;
@@ -138,7 +169,7 @@ WriteOutcome WriteResources(const std::filesystem::path& mapPath, Bytes map,
     outcome.status = PlanResource(mapPath.parent_path(), r, mode, plan, outcome.volume);
     if (outcome.status != Status::Written) return outcome;
   }
-  outcome.status = Carry(mapPath, plan, host) ? Status::Written : Status::Failed;
+  outcome.status = Carry(mapPath, plan, alongside, host) ? Status::Written : Status::Failed;
   if (outcome) outcome.offsets = std::move(plan.offsets);
   return outcome;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/archive/catalogue.h"
+#include "core/archive/safe_file.h"
 #include "core/bytes.h"
 #include "core/host.h"
 
@@ -44,8 +45,11 @@ struct WriteOutcome {
 // anything is written and are left to the caller to report. Failed: a resource longer than
 // 65531 bytes, numbered above 2047 or in a volume outside 0..63 (nothing written), or a disk
 // step failed ("Unable to write file %s!" through `host`) and the files are as they were.
+// `alongside`: files the caller has written for the same change (an object file), flushed
+// together with the change's own, before the change is committed; their flushes come first.
 WriteOutcome WriteResources(const std::filesystem::path& mapPath, Bytes map,
-                            const std::vector<ResourceWrite>& resources, WriteMode mode, Host& host);
+                            const std::vector<ResourceWrite>& resources, WriteMode mode, Host& host,
+                            const std::vector<WrittenFile*>& alongside = {});
 
 // Records a written resource, stored at `offset`, in an open game's catalogue: the entry at that
 // place takes the new sizes (it was overwritten in place), else a new entry ends the type's

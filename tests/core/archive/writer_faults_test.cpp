@@ -151,7 +151,9 @@ TEST(WriterFaults, FailedAppendCutsTheVolumeBack) {
   RecordingHost host;
   Game game(host);
   ASSERT_TRUE(game.LoadGame(dir.path().string()));
-  for (int step = 1; step <= 2; ++step) {  // the write, then the flush
+  // The append's write, then its flush (step 2 writes the new map's temporary file, and the
+  // flushes of both follow).
+  for (int step : {1, 3}) {
     host.reports.clear();
     {
       test::ScopedFileFaults fault(host, step);

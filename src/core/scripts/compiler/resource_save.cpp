@@ -6,7 +6,7 @@
 namespace kestrane {
 
 bool SaveCompiledResources(const std::string& gamePath, const std::vector<ResourceWrite>& resources,
-                           Game* openGame, FileFaults* faults) {
+                           Game* openGame, FileFaults* faults, const std::vector<WrittenFile*>& alongside) {
   const std::filesystem::path folder = gamePath.empty() ? std::filesystem::path(".") : std::filesystem::path(gamePath);
   SilentHost host;
   host.fileFaults = faults;
@@ -14,7 +14,8 @@ bool SaveCompiledResources(const std::string& gamePath, const std::vector<Resour
   const auto mapPath = FindFileNoCase(folder, "resource.map");
   auto map = mapPath ? ReadWholeFile(*mapPath) : std::nullopt;
   if (!map) return false;
-  const WriteOutcome outcome = WriteResources(*mapPath, std::move(*map), resources, WriteMode::OverwriteLast, host);
+  const WriteOutcome outcome =
+      WriteResources(*mapPath, std::move(*map), resources, WriteMode::OverwriteLast, host, alongside);
   if (!outcome) return false;
   // The files are saved either way; a full catalogue only misses the new entries until a reload.
   if (openGame)

@@ -17,11 +17,13 @@ struct FileFaults;
 // data of its volume is overwritten in place). An unfinished change found in the folder is
 // finished first. The folder need not load as a game. When `openGame` (the same folder, opened)
 // is given, its catalogue records the saved resources; `faults` (tests) plans failures of the
-// disk steps. False, with the game files as they were,
+// disk steps. `alongside`: files written for the same save (the object file), flushed together
+// with the resources before the map names them. False, with the game files as they were,
 // when the map or a volume is missing, a write fails, a resource is longer than 65531 bytes,
 // its number exceeds 2047 or a volume would grow past the 26-bit offset.
 bool SaveCompiledResources(const std::string& gamePath, const std::vector<ResourceWrite>& resources,
-                           Game* openGame = nullptr, FileFaults* faults = nullptr);
+                           Game* openGame = nullptr, FileFaults* faults = nullptr,
+                           const std::vector<WrittenFile*>& alongside = {});
 
 // SaveCompiledResources with one resource.
 bool SaveCompiledResource(const std::string& gamePath, int type, int number, ByteSpan data, int volume,
