@@ -327,34 +327,53 @@ class SaveFailuresTest : public QObject {
     }
   }
 
-  // The script editor compiling into the game: the compile fails with its reason in the
-  // message list, and the game keeps its script and its class and selector tables.
+  // The script editor compiling into the game, under each fault and with each of its disk steps
+  // (object file, save into the game) failing in turn: the message list says why and the game
+  // keeps its script and its class and selector tables; a step after the save's commit point
+  // leaves the new ones, exactly as a clean compile writes them. The open game lists what its
+  // files hold, and no temporary or pending file stays beside the game or the source.
   void aFailedCompileLeavesTheGameAsItWas() {
+    int cleanSteps = 0;
+    std::map<std::string, Bytes> cleanGame, cleanSources;
     {
-      CompileScene scene;  // without a fault the compile writes the game
+      CompileScene scene;
       QVERIFY(scene.ready);
       const auto before = test::FolderFiles(scene.dir.path());
+      test::ScopedFileFaults counted(scene.f.main->host());
       QStringList seen;
       QVERIFY2(scene.compile(seen), qPrintable(scene.editor->messageLines().join('|')));
-      QVERIFY(test::FolderFiles(scene.dir.path()) != before);
+      cleanSteps = counted.steps();
+      cleanGame = test::FolderFiles(scene.dir.path());
+      cleanSources = test::FolderFiles(scene.dir / "src");
+      QVERIFY(cleanGame != before);
     }
-    // The compiler's writes report to a host of its own, out of reach of the step faults; a
-    // template game without its volume 1 lacks vocab 999 and does not open at all.
-    for (const Run& run : Runs(0, false)) {
+    QVERIFY(cleanSteps > 0);
+    // A template game without its volume 1 lacks vocab 999 and does not open at all.
+    for (const Run& run : Runs(cleanSteps, false)) {
       CompileScene scene;
       QVERIFY2(scene.ready, qPrintable(run.name));
       const auto before = test::FolderFiles(scene.dir.path());
+      const auto sourcesBefore = test::FolderFiles(scene.dir / "src");
       QStringList seen;
       const bool ok = SaveUnder(run.fault, scene.dir.path(), scene.f.main->host(), run.step, SizeLimit(scene.dir.path()),
                                 [&] { return scene.compile(seen); });
-      const QString said = run.name + ": " + scene.editor->messageLines().join('|') + " " + seen.join('|');
-      QVERIFY2(!ok, qPrintable(said));
-      QVERIFY2(scene.editor->messageLines().join('\n').contains("Unable to"), qPrintable(said));
+      const QString messages = scene.editor->messageLines().join('|');
+      const QString said = run.name + ": " + messages + " " + seen.join('|');
       const auto after = test::FolderFiles(scene.dir.path());
-      QVERIFY2(after == before, qPrintable(said));
+      const auto sources = test::FolderFiles(scene.dir / "src");
+      // The script and both tables are saved together or not at all; the object file is put in
+      // place after them, so a failure there leaves the game saved and says so.
+      const bool saved = after == cleanGame;
+      QVERIFY2(saved || after == before, qPrintable(said));
+      QVERIFY2(!ok || saved, qPrintable(said));
+      QVERIFY2(sources == (ok ? cleanSources : sourcesBefore), qPrintable(said));
+      if (!ok)
+        QVERIFY2(messages.contains(saved ? "Unable to open file: box.sco for writing!" : "Unable to"), qPrintable(said));
+      if (MadeDespite(run, cleanSteps)) QVERIFY2(ok, qPrintable(said));
       SilentHost quiet;
       Game reopened(quiet);
       QVERIFY2(reopened.LoadGame(scene.dir.path().string()), qPrintable(said));
+      QVERIFY2(scene.f.main->game().catalogue().totalCount() == reopened.catalogue().totalCount(), qPrintable(said));
     }
   }
 };
