@@ -29,23 +29,26 @@ ObjectFile ObjectFileOf(const Compilation& c, const ScriptLayout& layout) {
 std::optional<PendingObjectFile> WriteObjectFileAside(Compilation& c, const ScriptLayout& layout) {
   const std::string name = std::filesystem::path(c.source.name()).replace_extension(".sco").filename().string();
   const std::filesystem::path folder = c.paths.objectOutput.empty() ? "." : c.paths.objectOutput;
-  PendingObjectFile file{name, FindFileNoCase(folder, name).value_or(folder / name)};
+  const std::filesystem::path path = FindFileNoCase(folder, name).value_or(folder / name);
   SilentHost host;
   host.fileFaults = c.fileFaults;
-  auto pending = WritePending(file.path, EncodeObjectFile(ObjectFileOf(c, layout)), host);
-  if (!pending || !FlushTogether({&*pending}, host)) {
-    DiscardObjectFile(file);
-    c.messages.PlainError("Unable to open file: %s for writing!", {name});
+  auto written = WritePending(path, EncodeObjectFile(ObjectFileOf(c, layout)), host);
+  if (!written) {
+    ObjectFileError(c, name);
     return std::nullopt;
   }
-  return file;
+  return PendingObjectFile{name, path, std::move(*written)};
+}
+
+void ObjectFileError(Compilation& c, const std::string& name) {
+  c.messages.PlainError("Unable to open file: %s for writing!", {name});
 }
 
 bool InstallObjectFile(Compilation& c, const PendingObjectFile& file) {
   SilentHost host;
   host.fileFaults = c.fileFaults;
   if (PutPendingMade(file.path, host)) return true;
-  c.messages.PlainError("Unable to open file: %s for writing!", {file.name});
+  ObjectFileError(c, file.name);
   return false;
 }
 

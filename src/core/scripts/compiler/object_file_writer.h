@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/archive/safe_file.h"
 #include "core/scripts/compiler/compilation.h"
 #include "core/scripts/compiler/object_file.h"
 #include "core/scripts/compiler/script_layout.h"
@@ -20,13 +21,15 @@ ObjectFile ObjectFileOf(const Compilation& c, const ScriptLayout& layout);
 struct PendingObjectFile {
   std::string name;            // the file name, for messages
   std::filesystem::path path;  // where it goes; it waits at PendingOf(path)
+  WrittenFile written;         // not flushed yet: its flush joins those of the script's save
 };
 
 // Writes ObjectFileOf(c, layout) beside the file it replaces: the source file's name with
 // ".sco" for its extension in the object output folder (an existing file of that name in any
-// case keeps its own name). Nothing after the plain error "Unable to open file: %s for
-// writing!"; no file is left then.
+// case keeps its own name). Nothing after ObjectFileError; no file is left then.
 std::optional<PendingObjectFile> WriteObjectFileAside(Compilation& c, const ScriptLayout& layout);
+// The plain error "Unable to open file: %s for writing!" naming the object file.
+void ObjectFileError(Compilation& c, const std::string& name);
 // Puts the pending file in place of the old one; false after the same plain error.
 bool InstallObjectFile(Compilation& c, const PendingObjectFile& file);
 // Removes the pending file (the save it waited for failed).

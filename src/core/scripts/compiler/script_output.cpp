@@ -11,17 +11,22 @@ bool GameScriptOutput::WriteScript(Compilation& c) {
   m_layout = LayoutScript(c);
   if (!m_layout) return false;
   // The script and the tables that its class and selector numbers rely on are saved together,
-  // and its object file is put in place only once they are.
+  // and its object file is put in place only once they are. The object file is flushed with
+  // them, at the same time, before the new map names them.
   std::vector<ResourceWrite> resources{{RtScript, c.scriptNumber, m_layout->resource, c.volume}};
   const Bytes classes = c.classTable.Encode();
   if (c.classTable.grown()) resources.push_back({RtVocab, 996, classes, 1});
   const auto selectors = c.selectors.grown() ? c.selectors.Encode() : std::nullopt;
   if (selectors) resources.push_back({RtVocab, 997, *selectors, 1});
-  const auto object = WriteObjectFileAside(c, *m_layout);
+  auto object = WriteObjectFileAside(c, *m_layout);
   if (!object) return false;
-  if (!SaveCompiledResources(c.paths.game, resources, c.openGame, c.fileFaults)) {
+  if (!SaveCompiledResources(c.paths.game, resources, c.openGame, c.fileFaults, {&object->written})) {
     DiscardObjectFile(*object);
-    c.messages.PlainError("Unable to save file: script.%03d", {c.scriptNumber});
+    if (object->written.flushError != 0) {
+      ObjectFileError(c, object->name);
+    } else {
+      c.messages.PlainError("Unable to save file: script.%03d", {c.scriptNumber});
+    }
     return false;
   }
   c.classTable.MarkSaved();
