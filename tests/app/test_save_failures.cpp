@@ -3,10 +3,17 @@
 // failing in turn, and a volume gone since the game was opened. Through the real windows and
 // message boxes, each must say why, leave every file as it was (no temporary file either), and
 // leave the document modified; but a step failing after the save's commit point leaves the
-// save made, with a warning, the document saved and the new files in place.
+// save made, with a warning, the document saved and the new files in place. The script
+// editor's source and the palette editor's GIMP palette file go through the same faults.
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <optional>
 
 #include "app/gfxedit/Gfxedit.h"
+#include "app/gfxedit/gfx_palette_editor.h"
 #include "app/picedit/Picedit.h"
 #include "app/picedit/pic_canvas.h"
 #include "app/scriptedit/Scriptedit.h"
@@ -175,10 +182,27 @@ std::vector<Run> Runs(int cleanSteps, bool game) {
 // after the new file took the old one's place, comes after the commit point.
 bool MadeDespite(const Run& run, int cleanSteps) { return run.fault == Fault::DiskStep && run.step == cleanSteps; }
 
+// A save to a stand-alone file by a window outside the model editors, set up with an earlier
+// version of the file saved and a change not yet saved.
+struct FileSaveScene {
+  FileSaveScene() : f(Dialogs::Real) {}
+  virtual ~FileSaveScene() = default;
+  // Saves, acknowledging `boxes` message boxes after the save; whether it saved, and what the
+  // modal windows said.
+  virtual bool save(int boxes, QStringList& seen) = 0;
+  // Whether the window still holds a change it has not saved; nothing for one without a
+  // document of its own.
+  virtual std::optional<bool> unsaved() const = 0;
+
+  test::TempDir dir;
+  MainFixture f;
+  bool ready = false;
+};
+
 // The script editor with a source file saved twice (so that it has a .bak file) and changed
 // a third time.
-struct ScriptScene {
-  ScriptScene() : f(Dialogs::Real) {
+struct ScriptScene : FileSaveScene {
+  ScriptScene() {
     f.main->ScriptEditor1->trigger();
     editor = NewestEditor<TWndScriptEdit>(*f.main);
     if (!editor) return;
@@ -192,21 +216,69 @@ struct ScriptScene {
     doc->setText("(script 5)\n; the third version\n");
     ready = doc->isModified();
   }
-  ~ScriptScene() {
+  ~ScriptScene() override {
     if (editor) editor->activeDocument()->setModified(false);  // closing asks nothing
   }
-  // Saves, acknowledging `boxes` message boxes; what they said.
-  bool save(int boxes, QStringList& seen) {
+  bool save(int boxes, QStringList& seen) override {
     ModalScript user;
     for (int i = 0; i < boxes; ++i) user.press(QMessageBox::Ok);
     const bool saved = editor->Save1Click();
     seen = user.seen;
     return saved && user.finished();
   }
-  test::TempDir dir;
-  MainFixture f;
+  std::optional<bool> unsaved() const override { return editor->activeDocument()->isModified(); }
+
   TWndScriptEdit* editor = nullptr;
-  bool ready = false;
+};
+
+// The raster editor's palette editor, on a new VGA view, with the palette saved to a GIMP
+// palette file once; each save changes entry 7 and replaces that file through the real file
+// chooser.
+struct PaletteScene : FileSaveScene {
+  PaletteScene() {
+    editor = NewEditor(f, f.main->ViewEditor1);
+    if (!editor) return;
+    editor->newDocument(VgaView);
+    QStringList seen;
+    ready = saveFromEditor(false, 0, seen) && std::filesystem::exists(file());
+  }
+  bool save(int boxes, QStringList& seen) override { return saveFromEditor(true, boxes, seen); }
+  std::optional<bool> unsaved() const override { return std::nullopt; }
+
+  std::filesystem::path file() const { return dir / "colours.gpl"; }
+  // Opens the palette editor, changes entry 7 when `change`, saves (the chooser asks whether to
+  // replace a file that is there) and cancels. Saved when no message said it was unable to.
+  bool saveFromEditor(bool change, int boxes, QStringList& seen) {
+    const bool replaces = std::filesystem::exists(file());
+    ModalScript user;
+    user.then([change](QWidget* modal) {
+      auto* dialog = qobject_cast<TWndPalEdit*>(modal);
+      if (!dialog) return;
+      if (change) {
+        dialog->selectEntry(7);
+        dialog->setColour(QColor(1, 2, 3));
+      }
+      dialog->btnSave->click();
+      dialog->btnCancel->click();
+    });
+    user.choose(Path(file()));
+    if (replaces) user.press(QMessageBox::Yes);
+    for (int i = 0; i < boxes; ++i) user.press(QMessageBox::Ok);
+    editor->ChangePalette1->trigger();
+    seen = user.seen;
+    return user.finished() && !seen.join('\n').contains("Unable to");
+  }
+
+  TWndGfxEdit* editor = nullptr;
+};
+
+struct FileSaveCase {
+  const char* name;
+  std::unique_ptr<FileSaveScene> (*make)();
+};
+const FileSaveCase kFileSaves[] = {
+    {"script source", [] { return std::unique_ptr<FileSaveScene>(std::make_unique<ScriptScene>()); }},
+    {"palette", [] { return std::unique_ptr<FileSaveScene>(std::make_unique<PaletteScene>()); }},
 };
 
 // A new game from the template open in real windows, and the script editor holding a saved
@@ -297,33 +369,40 @@ class SaveFailuresTest : public QObject {
     }
   }
 
-  // The script editor's save of a source file: the file and its .bak stay as they were.
-  void aFailedScriptSaveKeepsTheFileAndItsBackup() {
-    int cleanSteps = 0;
-    std::map<std::string, Bytes> cleanFiles;
-    {
-      ScriptScene scene;
-      QVERIFY(scene.ready);
-      test::ScopedFileFaults counted(scene.f.main->host());
-      QStringList seen;
-      QVERIFY2(scene.save(0, seen), qPrintable(seen.join('|')));
-      cleanSteps = counted.steps();
-      cleanFiles = test::FolderFiles(scene.dir.path());
-    }
-    QVERIFY(cleanSteps > 0);
-    for (const Run& run : Runs(cleanSteps, false)) {
-      ScriptScene scene;
-      QVERIFY2(scene.ready, qPrintable(run.name));
-      const auto before = test::FolderFiles(scene.dir.path());
-      QStringList seen;
-      const bool saved = SaveUnder(run.fault, scene.dir.path(), scene.f.main->host(), run.step, 10,
-                                   [&] { return scene.save(1, seen); });
-      const QString said = run.name + ": " + seen.join('|');
-      QVERIFY2(saved == MadeDespite(run, cleanSteps), qPrintable(said));
-      QVERIFY2(seen.last().contains(saved ? " is made, but " : "Unable to"), qPrintable(said));
-      QVERIFY2(scene.editor->activeDocument()->isModified() == !saved, qPrintable(said));
-      // Made: the new file is in place and the old one is the .bak.
-      QVERIFY2(test::FolderFiles(scene.dir.path()) == (saved ? cleanFiles : before), qPrintable(said));
+  // The script editor's save of a source file and the palette editor's save of a GIMP palette
+  // file: the file (and the source's .bak) stay byte for byte as they were, with nothing left
+  // beside them; a failure after the new file took the old one's place leaves the save made.
+  void aFailedFileSaveKeepsTheOldFile() {
+    for (const FileSaveCase& save : kFileSaves) {
+      int cleanSteps = 0;
+      std::map<std::string, Bytes> cleanFiles;
+      {
+        const auto scene = save.make();
+        QVERIFY2(scene->ready, save.name);
+        const auto before = test::FolderFiles(scene->dir.path());
+        test::ScopedFileFaults counted(scene->f.main->host());
+        QStringList seen;
+        QVERIFY2(scene->save(0, seen), qPrintable(seen.join('|')));
+        cleanSteps = counted.steps();
+        cleanFiles = test::FolderFiles(scene->dir.path());
+        QVERIFY2(cleanFiles != before, save.name);
+      }
+      QVERIFY2(cleanSteps > 0, save.name);
+      for (const Run& run : Runs(cleanSteps, false)) {
+        const auto scene = save.make();
+        const QString where = QString("%1, %2").arg(save.name, run.name);
+        QVERIFY2(scene->ready, qPrintable(where));
+        const auto before = test::FolderFiles(scene->dir.path());
+        QStringList seen;
+        const bool saved = SaveUnder(run.fault, scene->dir.path(), scene->f.main->host(), run.step, 10,
+                                     [&] { return scene->save(1, seen); });
+        const QString said = where + ": " + seen.join('|');
+        QVERIFY2(saved == MadeDespite(run, cleanSteps), qPrintable(said));
+        QVERIFY2(seen.last().contains(saved ? " is made, but " : "Unable to"), qPrintable(said));
+        if (const auto unsaved = scene->unsaved()) QVERIFY2(*unsaved == !saved, qPrintable(said));
+        // Made: the new file is in place (and the source's old version is the .bak).
+        QVERIFY2(test::FolderFiles(scene->dir.path()) == (saved ? cleanFiles : before), qPrintable(said));
+      }
     }
   }
 
