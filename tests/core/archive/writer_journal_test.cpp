@@ -70,6 +70,29 @@ TEST(WriteJournal, CommitRunsTheActionsAndRemovesTheJournal) {
   EXPECT_TRUE(host.reports.empty());
 }
 
+// After the commit, a list that fails twice (run again at once) leaves the change to the next
+// load: not made, one report of the second run's failure, the journal kept.
+TEST(WriteJournal, AListThatCannotRunIsLeftToTheNextLoad) {
+  TempDir dir;
+  Put(dir / "new.tmp", "new");
+  Put(dir / "target", "old");
+  RecordingHost host;
+  bool committed = false;
+  EXPECT_FALSE(CommitAndRun(dir.path(), {RenameAction("new.tmp", "target"), PatchAction("absent", 0, Bytes{'Z'})},
+                            host, &committed));
+  EXPECT_TRUE(committed);
+  EXPECT_EQ(host.reports, test::OneError("Unable to open file " + (dir / "absent").string() + "!"));
+  EXPECT_TRUE(JournalPresent(dir.path()));
+  // Once the file is back, opening the game finishes the change.
+  Put(dir / "absent", "a");
+  RecordingHost later;
+  RecoverInterruptedWrites(dir.path(), later);
+  EXPECT_EQ(Text(dir / "target"), "new");
+  EXPECT_EQ(Text(dir / "absent"), "Z");
+  EXPECT_FALSE(JournalPresent(dir.path()));
+  EXPECT_TRUE(later.reports.empty());
+}
+
 // A change killed after its commit is finished by the next load; running the list again after
 // some of it was done is harmless.
 TEST(WriteJournal, RecoveryFinishesACommittedChange) {
