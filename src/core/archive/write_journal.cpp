@@ -92,15 +92,20 @@ bool RunActions(const std::filesystem::path& folder, const std::vector<JournalAc
   return RunList(folder, actions, host) && RemoveJournal(folder, host);
 }
 
-// The steps after the commit point. A failed step has the list run once more at once (it can
+// Flushes the journal's name to the disk before anything else changes, then runs the list.
+bool RunCommitted(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host) {
+  return SyncFolder(folder, host) && RunList(folder, actions, host);
+}
+
+// The steps after the commit point. A failed step has them run once more at once (the list can
 // run any number of times), so that a passing failure does not leave the open game behind its
 // files; once the list has run, a failure is a warning and the change is made. When the list
 // cannot run, its errors are reported and the journal stays for the next open to finish.
 bool FinishCommitted(const std::filesystem::path& folder, const std::vector<JournalAction>& actions, Host& host) {
   HeldReports held(host);
-  if (!SyncFolder(folder, held) || !RunList(folder, actions, held)) {
+  if (!RunCommitted(folder, actions, held)) {
     HeldReports again(host);
-    if (!RunList(folder, actions, again)) {
+    if (!RunCommitted(folder, actions, again)) {
       again.Release();
       return false;
     }
