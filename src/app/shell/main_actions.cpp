@@ -20,6 +20,7 @@
 #include "app/help/version_answer.h"
 #include "app/shell/Main.h"
 #include "app/shell/icons.h"
+#include "app/shell/window_arrange.h"
 #include "core/archive/resource_types.h"
 
 namespace kestrane {
@@ -103,15 +104,15 @@ void TWndMain::buildActions() {
   Cascade1 = makeAction("Cascade1", "&Cascade", nullptr);
   connect(Cascade1, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
   TileHorizontally1 = makeAction("TileHorizontally1", "Tile &Horizontally", nullptr);
-  connect(TileHorizontally1, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+  connect(TileHorizontally1, &QAction::triggered, this, [this] { TileSubWindows(*m_mdi, TileDirection::Horizontally); });
   TileVertically1 = makeAction("TileVertically1", "Tile &Vertically", nullptr);
-  connect(TileVertically1, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+  connect(TileVertically1, &QAction::triggered, this, [this] { TileSubWindows(*m_mdi, TileDirection::Vertically); });
   MinimizeAll1 = makeAction("MinimizeAll1", "&Minimize All", nullptr);
   connect(MinimizeAll1, &QAction::triggered, this, [this] {
     for (QMdiSubWindow* w : m_mdi->subWindowList()) w->showMinimized();
   });
   ArrangeAll1 = makeAction("ArrangeAll1", "&Arrange All", nullptr);
-  connect(ArrangeAll1, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+  connect(ArrangeAll1, &QAction::triggered, this, [this] { ArrangeMinimizedWindows(*m_mdi); });
 
   CheckforLatestVersion1 = makeAction("CheckforLatestVersion1", "&Check for Latest Version", nullptr);
   connect(CheckforLatestVersion1, &QAction::triggered, this, [this] {

@@ -1,0 +1,33 @@
+#pragma once
+// The Window menu's arrangements of the frame's child windows, as the desktop's MDI frames make
+// them: tiling one above another or side by side, and lining the minimized windows up along the
+// bottom edge.
+#include <vector>
+
+#include <QRect>
+#include <QSize>
+
+class QMdiArea;
+
+namespace kestrane {
+
+enum class TileDirection {
+  Horizontally,  // one above another, each as wide as the area
+  Vertically,    // side by side, each as tall as the area
+};
+
+// The places of `count` windows tiled in `area`, in order; the last one takes what the
+// division leaves over, so together they cover the area exactly.
+std::vector<QRect> TileRects(const QRect& area, int count, TileDirection direction);
+
+// The places of `count` minimized windows of `size` in `area`: left to right along the bottom
+// edge, a new row above when a row is full.
+std::vector<QRect> MinimizedRects(const QRect& area, int count, QSize size);
+
+// Tiles the area's windows that are shown and not minimized, in the order they were opened.
+void TileSubWindows(QMdiArea& area, TileDirection direction);
+
+// Lines up the area's minimized windows along its bottom edge, in the order they were opened.
+void ArrangeMinimizedWindows(QMdiArea& area);
+
+}  // namespace kestrane
