@@ -1,6 +1,7 @@
 #pragma once
 // The CLI's host: errors and warnings go to stderr as "error: ..." / "warning: ...", other
-// messages to stderr as they are; questions are answered from the verb's flags.
+// messages to stderr as they are; questions are answered from the verb's flags, and printed with
+// that answer.
 #include "core/host.h"
 
 namespace kestrane::cli {

@@ -18,6 +18,8 @@ TEST(NewGameCli, FromTheTemplateTheGameHoldsTheCompiledClassSystem) {
   const std::string game = (dir / "quest").string();
   CliRun made = test::RunCli({"new-game", game, "--name", "Quest"}, dir.path());
   ASSERT_EQ(made.status, 0) << made.err;
+  // The folder's question is printed with the answer the tool gave, not left hanging.
+  EXPECT_THAT(made.err, HasSubstr("does not exist. Would you like to create it? (answered Yes)\n"));
   // The name joins the template's names of its scripts, which lead the explorer to their sources.
   const std::string ini = test::Slurp(dir / "quest" / "game.ini");
   EXPECT_THAT(ini, HasSubstr("[Game]\r\nName=Quest\r\n"));
