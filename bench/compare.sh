@@ -7,7 +7,8 @@
 #   bench/compare.sh [BUILD_DIR]    BUILD_DIR (default build-speed) holds bin/kestrane-cli,
 #                                   bin/make_bench_inputs and bin/bench_decoders.
 #   RUNS=7 (runs per command), KEEP=1 (keep the generated inputs), COUNTS=1 (also the measures
-#   that do not depend on the load: system calls and instructions of each command)
+#   that do not depend on the load: system calls and instructions of each command, and the
+#   waits of the rebuild's and the compile's flushes)
 # Needs hyperfine, gzip, luac5.4 and python3 (apt-get install hyperfine lua5.4); eatmydata for
 # the lines that show what the flushes cost; strace and valgrind for COUNTS=1.
 set -euo pipefail
@@ -107,5 +108,40 @@ if [ -n "${COUNTS:-}" ]; then
   count "rebuild (5,000 resources)" no "$cli" rebuild "$work/rebuilt"
   count "compile (1,500 lines)" yes "$cli" compile "$work/script" "$work/script.sc"
   count "luac5.4" yes luac5.4 -o "$work/script.luac" "$work/script.lua"
+
+  echo "== the waits for the disk: fsync calls (strace -f -T), their sum and the wall time while one ran"
+  # flushes NAME COMMAND...: flushes made at the same time overlap, so the wall time is the union
+  # of their intervals. It depends on the other writers of the file system, not on the CPU load.
+  flushes() {
+    local name=$1
+    shift
+    bash "$work/reset.sh"
+    strace -f -tt -T -e trace=fsync -o "$work/fsync.txt" "$@" > /dev/null 2>&1
+    python3 - "$work/fsync.txt" "$name" << 'WAITS'
+import re, sys
+spans = []
+for line in open(sys.argv[1]):
+    m = re.search(r"(\d+):(\d+):([\d.]+) .*<([\d.]+)>$", line)
+    if not m or "fsync" not in line:
+        continue
+    at = int(m[1]) * 3600 + int(m[2]) * 60 + float(m[3])
+    took = float(m[4])
+    # a call resumed in its own line was stamped when it ended
+    spans.append((at - took, at) if "resumed" in line else (at, at + took))
+spans.sort()
+wall, end = 0.0, None
+for start, stop in spans:
+    if end is None or start > end:
+        wall += stop - start
+        end = stop
+    elif stop > end:
+        wall += stop - end
+        end = stop
+total = sum(stop - start for start, stop in spans)
+print(f"{sys.argv[2]:<28} {len(spans):3d} fsync  {total * 1000:7.1f} ms in all  {wall * 1000:7.1f} ms of wall time")
+WAITS
+  }
+  flushes "rebuild (5,000 resources)" "$cli" rebuild "$work/rebuilt"
+  flushes "compile (1,500 lines)" "$cli" compile "$work/script" "$work/script.sc"
 fi
 echo "== $(uptime)"
