@@ -5,9 +5,9 @@
 //    new volume "respak.tmp" in the game folder, written in batches as it is gathered; the new
 //    map is built in memory. The old files are only read.
 // 2. "resmap.tmp" is written, then it and "respak.tmp" are flushed at the same time; both
-//    flushes end before anything else happens. A kill or a failure up to here
-//    leaves the old files untouched; the next load deletes the temporary files (and a failure
-//    deletes them at once).
+//    flushes end before anything else happens. A kill or a failure up to here leaves the old
+//    files untouched; the next load deletes the temporary files (and a failure deletes them
+//    at once).
 // 3. Commit point: the journal "kestrane.journal" appears atomically (written as
 //    "kestrane-journal.tmp", flushed, renamed, folder flushed). It lists: rename respak.tmp to
 //    resource.001, rename resmap.tmp to resource.map (each under the existing file's name,
