@@ -1,7 +1,7 @@
 #pragma once
-// The Window menu's arrangements of the frame's child windows, as the desktop's MDI frames make
-// them: tiling one above another or side by side, and lining the minimized windows up along the
-// bottom edge.
+// The frame's child windows as the desktop's MDI frames handle them: the Window menu's tiling
+// one above another or side by side and lining the minimized windows up along the bottom edge,
+// and the frame's keys for the active window.
 #include <vector>
 
 #include <QRect>
@@ -29,5 +29,10 @@ void TileSubWindows(QMdiArea& area, TileDirection direction);
 
 // Lines up the area's minimized windows along its bottom edge, in the order they were opened.
 void ArrangeMinimizedWindows(QMdiArea& area);
+
+// Leaves the frame's keys (Ctrl+F4) to the frame: each child window added to `area` from now on
+// has the shortcuts of its window menu removed. Every child's menu binds the same keys, so with
+// two windows open none of them would fire.
+void LeaveWindowKeysToTheFrame(QMdiArea& area);
 
 }  // namespace kestrane

@@ -1,27 +1,43 @@
-// The Window menu's arrangements: Tile Horizontally stacks the open windows, Tile Vertically
-// puts them side by side, Arrange All lines the minimized ones up along the bottom edge.
+// The frame's child windows: the Window menu's arrangements (Tile Horizontally stacks the open
+// windows, Tile Vertically puts them side by side, Arrange All lines the minimized ones up along
+// the bottom edge) and the keys Ctrl+F4 (close the active one) and Ctrl+F6 (the next one).
 #include <vector>
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
-#include "app/shell/window_arrange.h"
+#include "app/shell/child_windows.h"
 #include "app_test_support.h"
 
 namespace kestrane::apptest {
 
 namespace {
 
+// A child window that refuses to close, as an editor does when its save prompt is cancelled.
+class RefusingWidget : public QLabel {
+ public:
+  RefusingWidget() : QLabel("unsaved") {}
+  int asked = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    ++asked;
+    event->ignore();
+  }
+};
+
 // A shown main window with `count` child windows, the explorer-less frame of a user who opened
 // a few editors.
 struct ArrangeScene {
-  explicit ArrangeScene(int count) {
+  explicit ArrangeScene(int count, QLabel* first = nullptr) {
     f.main->resize(1000, 700);
     f.main->show();
     for (int i = 0; i < count; ++i) {
-      QMdiSubWindow* w = f.main->mdiArea()->addSubWindow(new QLabel(QString("window %1").arg(i)));
+      QLabel* content = i == 0 && first ? first : new QLabel(QString("window %1").arg(i));
+      QMdiSubWindow* w = f.main->mdiArea()->addSubWindow(content);
       w->resize(200, 150);
       w->show();
       windows.push_back(w);
@@ -35,7 +51,7 @@ struct ArrangeScene {
 
 }  // namespace
 
-class WindowArrangeTest : public QObject {
+class ChildWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -107,10 +123,33 @@ class WindowArrangeTest : public QObject {
       right += w->width();
     }
   }
+
+  void ctrlF4ClosesTheActiveWindowThroughItsOwnCloseAndCtrlF6MovesOn() {
+    auto* refusing = new RefusingWidget;
+    ArrangeScene scene(3, refusing);
+    QMdiArea* area = scene.f.main->mdiArea();
+    scene.f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(scene.f.main.get()));
+    area->setActiveSubWindow(scene.windows[1]);
+    QTest::keyClick(scene.windows[1]->widget(), Qt::Key_F4, Qt::ControlModifier);
+    QTRY_COMPARE(area->subWindowList().size(), 2);
+    QVERIFY(!area->subWindowList().contains(scene.windows[1]));
+
+    // Ctrl+F6 goes from the first window to the next one still open.
+    area->setActiveSubWindow(scene.windows[0]);
+    QTest::keyClick(area->activeSubWindow()->widget(), Qt::Key_F6, Qt::ControlModifier);
+    QCOMPARE(area->activeSubWindow(), scene.windows[2]);
+
+    // A window whose close is refused stays open.
+    area->setActiveSubWindow(scene.windows[0]);
+    QTest::keyClick(refusing, Qt::Key_F4, Qt::ControlModifier);
+    QCOMPARE(refusing->asked, 1);
+    QCOMPARE(area->subWindowList().size(), 2);
+  }
 };
 
 }  // namespace kestrane::apptest
 
-using kestrane::apptest::WindowArrangeTest;
-KESTRANE_APP_TEST(WindowArrangeTest);
-#include "test_window_arrange.moc"
+using kestrane::apptest::ChildWindowsTest;
+KESTRANE_APP_TEST(ChildWindowsTest);
+#include "test_child_windows.moc"

@@ -1,9 +1,12 @@
-#include "app/shell/window_arrange.h"
+#include "app/shell/child_windows.h"
 
 #include <algorithm>
 
+#include <QAction>
+#include <QChildEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 namespace kestrane {
 
@@ -15,6 +18,22 @@ std::vector<QMdiSubWindow*> WindowsWhere(const QMdiArea& area, bool minimized) {
     if (w->isVisible() && w->isMinimized() == minimized) found.push_back(w);
   return found;
 }
+
+// Strips the window-menu shortcuts of each child window once it is made (a child is told of
+// before its construction ends, too early to know it as a window).
+class WindowMenuKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildPolished)
+      if (auto* window = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+        if (QMenu* menu = window->systemMenu())
+          for (QAction* action : menu->actions()) action->setShortcuts({});
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 }  // namespace
 
@@ -52,6 +71,10 @@ void TileSubWindows(QMdiArea& area, TileDirection direction) {
     if (windows[i]->isMaximized()) windows[i]->showNormal();
     windows[i]->setGeometry(rects[i]);
   }
+}
+
+void LeaveWindowKeysToTheFrame(QMdiArea& area) {
+  area.viewport()->installEventFilter(new WindowMenuKeys(&area));
 }
 
 void ArrangeMinimizedWindows(QMdiArea& area) {
