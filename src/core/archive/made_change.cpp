@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "core/archive/safe_file.h"
 
@@ -28,10 +29,15 @@ void ReportMadeWithFailure(Host& host, const std::filesystem::path& path, int er
                                         std::strerror(error) + ".");
 }
 
-bool ReplaceMade(const std::filesystem::path& path, ByteSpan data, Host& host) {
+namespace {
+
+// Runs a replacement of `path` that tells whether its rename happened, with its reports held:
+// made once renamed, a later failure being the warning.
+bool MadeOnceRenamed(const std::filesystem::path& path, Host& host,
+                     const std::function<bool(Host&, bool* renamed)>& replace) {
   HeldReports held(host);
   bool renamed = false;
-  const bool written = ReplaceFile(path, data, held, &renamed);
+  const bool written = replace(held, &renamed);
   if (!written && !renamed) {
     held.Release();
     return false;
@@ -40,12 +46,18 @@ bool ReplaceMade(const std::filesystem::path& path, ByteSpan data, Host& host) {
   return true;
 }
 
-namespace {
-
 // Whether two paths name one file.
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 }  // namespace
+
+bool ReplaceMade(const std::filesystem::path& path, ByteSpan data, Host& host) {
+  return MadeOnceRenamed(path, host, [&](Host& held, bool* renamed) { return ReplaceFile(path, data, held, renamed); });
+}
+
+bool PutReplacementMade(const std::filesystem::path& path, Host& host) {
+  return MadeOnceRenamed(path, host, [&](Host& held, bool* renamed) { return PutReplacement(path, held, renamed); });
+}
 
 bool PutPendingMade(const std::filesystem::path& path, Host& host) {
   struct stat pending {};

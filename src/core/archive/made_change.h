@@ -44,6 +44,10 @@ void ReportMadeWithFailure(Host& host, const std::filesystem::path& path, int er
 // ReplaceFile reports it and leaves the old file.
 bool ReplaceMade(const std::filesystem::path& path, ByteSpan data, Host& host);
 
+// PutReplacement (the second step of a replacement flushed with other files), made once the
+// new file is renamed into place, as ReplaceMade.
+bool PutReplacementMade(const std::filesystem::path& path, Host& host);
+
 // PutPending, made once the pending file bears the name of `path`: a failed folder flush after
 // the rename is the warning above and the result true.
 bool PutPendingMade(const std::filesystem::path& path, Host& host);

@@ -92,19 +92,6 @@ void Discard(const std::filesystem::path& mapTemp, const WritePlan& plan) {
   CutBackAll(plan);
 }
 
-// PutReplacement of the new map, made once it is renamed into place (as ReplaceMade).
-bool PutMapMade(const std::filesystem::path& mapPath, Host& host) {
-  HeldReports held(host);
-  bool renamed = false;
-  if (PutReplacement(mapPath, held, &renamed)) return true;
-  if (!renamed) {
-    held.Release();
-    return false;
-  }
-  ReportMadeWithFailure(host, mapPath, held.firstError());
-  return true;
-}
-
 // Writes the plan. The appended data and the new map's temporary file are written, then
 // flushed at the same time as the caller's files (`alongside`): their waits for the disk
 // overlap, and all of them are on the disk before anything names them. Then the map alone is
@@ -145,7 +132,7 @@ bool Carry(const std::filesystem::path& mapPath, const WritePlan& plan, const st
     return false;
   }
   if (actions.empty()) {
-    if (PutMapMade(mapPath, host)) return true;
+    if (PutReplacementMade(mapPath, host)) return true;
     CutBackAll(plan);  // the new map is not in place, so nothing names the appended data
     return false;
   }
