@@ -78,7 +78,9 @@ TEST(ScriptOutputFaults, EachFailedStepLeavesTheOldOrTheNewScriptAndObjectFile) 
     EXPECT_EQ(now.object, objectPut ? after.object : before.object);
     EXPECT_EQ(result.ok, objectPut);
     EXPECT_THAT(Leftovers(game), ::testing::IsEmpty());
-    if (flushMessages.count(step)) EXPECT_THAT(test::Texts(result.messages), Contains(flushMessages.at(step)));
+    if (flushMessages.count(step)) {
+      EXPECT_THAT(test::Texts(result.messages), Contains(flushMessages.at(step)));
+    }
   }
 }
 
