@@ -230,7 +230,6 @@ class TWndMain : public QMainWindow, public EditorServices {
           *SCIVersionDetector1 = nullptr;
   QAction *Cascade1 = nullptr, *TileHorizontally1 = nullptr, *TileVertically1 = nullptr, *MinimizeAll1 = nullptr,
           *ArrangeAll1 = nullptr;
-  QAction *CloseWindowKey = nullptr, *NextWindowKey = nullptr;
   QAction *CheckforLatestVersion1 = nullptr, *Contents1 = nullptr, *Index1 = nullptr, *Search1 = nullptr,
           *GoToTheTutorial1 = nullptr, *About1 = nullptr;
 };

@@ -73,7 +73,14 @@ void TileSubWindows(QMdiArea& area, TileDirection direction) {
   }
 }
 
-void LeaveWindowKeysToTheFrame(QMdiArea& area) {
+void AddWindowKeys(QWidget& frame, QMdiArea& area) {
+  auto* close = new QAction("Close Window", &frame);
+  close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+  QObject::connect(close, &QAction::triggered, &area, &QMdiArea::closeActiveSubWindow);
+  auto* next = new QAction("Next Window", &frame);
+  next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
+  QObject::connect(next, &QAction::triggered, &area, &QMdiArea::activateNextSubWindow);
+  frame.addActions({close, next});
   area.viewport()->installEventFilter(new WindowMenuKeys(&area));
 }
 

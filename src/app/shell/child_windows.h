@@ -8,6 +8,7 @@
 #include <QSize>
 
 class QMdiArea;
+class QWidget;
 
 namespace kestrane {
 
@@ -30,9 +31,10 @@ void TileSubWindows(QMdiArea& area, TileDirection direction);
 // Lines up the area's minimized windows along its bottom edge, in the order they were opened.
 void ArrangeMinimizedWindows(QMdiArea& area);
 
-// Leaves the frame's keys (Ctrl+F4) to the frame: each child window added to `area` from now on
-// has the shortcuts of its window menu removed. Every child's menu binds the same keys, so with
-// two windows open none of them would fire.
-void LeaveWindowKeysToTheFrame(QMdiArea& area);
+// Gives `frame` the MDI frame's keys, in no menu: Ctrl+F4 closes the active child window of
+// `area` (through its own close, which asks to save) and Ctrl+F6 moves to the next one. Each
+// child's window menu binds Ctrl+F4 too, so with two windows open the key would fire nowhere:
+// every child added from now on has its window menu's shortcuts removed.
+void AddWindowKeys(QWidget& frame, QMdiArea& area);
 
 }  // namespace kestrane

@@ -113,16 +113,7 @@ void TWndMain::buildActions() {
   });
   ArrangeAll1 = makeAction("ArrangeAll1", "&Arrange All", nullptr);
   connect(ArrangeAll1, &QAction::triggered, this, [this] { ArrangeMinimizedWindows(*m_mdi); });
-  // The MDI frame's keys, in no menu: Ctrl+F4 closes the active child window (which asks to save
-  // as its Close command does) and Ctrl+F6 moves to the next one.
-  CloseWindowKey = makeAction("CloseWindowKey", "Close Window", nullptr);
-  CloseWindowKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-  connect(CloseWindowKey, &QAction::triggered, m_mdi, &QMdiArea::closeActiveSubWindow);
-  NextWindowKey = makeAction("NextWindowKey", "Next Window", nullptr);
-  NextWindowKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
-  connect(NextWindowKey, &QAction::triggered, m_mdi, &QMdiArea::activateNextSubWindow);
-  addActions({CloseWindowKey, NextWindowKey});
-  LeaveWindowKeysToTheFrame(*m_mdi);
+  AddWindowKeys(*this, *m_mdi);
 
   CheckforLatestVersion1 = makeAction("CheckforLatestVersion1", "&Check for Latest Version", nullptr);
   connect(CheckforLatestVersion1, &QAction::triggered, this, [this] {
