@@ -4,6 +4,8 @@
 // layout with every word in the lowest group that held it.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "core/archive/sci_version.h"
 #include "core/host.h"
@@ -15,6 +17,15 @@ namespace {
 
 constexpr int kNumbers[] = {0, 900, 901, 902, 912, 995, 996, 997, 998, 999, 5, 0, 900, 997, 999, 998};
 
+// Each word with the lowest group that holds it (one pass: looking each word up in turn would
+// walk every group per word and slow the target a hundredfold on large inputs).
+std::unordered_map<std::string, int> LowestGroups(const kestrane::Vocabulary& vocabulary) {
+  std::unordered_map<std::string, int> lowest;
+  for (int g = 0; g < kestrane::kGroupCount; ++g)
+    for (const auto& w : vocabulary.wordsOf(g)) lowest.try_emplace(w, g);
+  return lowest;
+}
+
 void CheckRoundTrip(const kestrane::Vocabulary& vocabulary, kestrane::WordsLayout layout) {
   using namespace kestrane;
   const auto built = BuildWordsBody(vocabulary, layout);
@@ -22,11 +33,13 @@ void CheckRoundTrip(const kestrane::Vocabulary& vocabulary, kestrane::WordsLayou
   SilentHost host;
   const auto back = LoadWords(built.body, host);
   if (!back || back->layout != layout) __builtin_trap();
-  for (int g = 0; g < kGroupCount; ++g)
-    for (const auto& w : vocabulary.wordsOf(g)) {
-      if (w.empty() || vocabulary.findWord(w) != g) continue;
-      if (back->vocabulary.findWord(w) != g || back->vocabulary.classOf(g) != vocabulary.classOf(g)) __builtin_trap();
-    }
+  const auto before = LowestGroups(vocabulary), after = LowestGroups(back->vocabulary);
+  for (const auto& [word, g] : before) {
+    if (word.empty()) continue;
+    const auto found = after.find(word);
+    if (found == after.end() || found->second != g || back->vocabulary.classOf(g) != vocabulary.classOf(g))
+      __builtin_trap();
+  }
 }
 
 }  // namespace
