@@ -74,13 +74,14 @@ void TileSubWindows(QMdiArea& area, TileDirection direction) {
 }
 
 void AddWindowKeys(QWidget& frame, QMdiArea& area) {
-  auto* close = new QAction("Close Window", &frame);
-  close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-  QObject::connect(close, &QAction::triggered, &area, &QMdiArea::closeActiveSubWindow);
-  auto* next = new QAction("Next Window", &frame);
-  next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
-  QObject::connect(next, &QAction::triggered, &area, &QMdiArea::activateNextSubWindow);
-  frame.addActions({close, next});
+  const auto addKey = [&](const char* text, Qt::Key key, void (QMdiArea::*slot)()) {
+    auto* action = new QAction(text, &frame);
+    action->setShortcut(QKeySequence(Qt::CTRL | key));
+    QObject::connect(action, &QAction::triggered, &area, slot);
+    frame.addAction(action);
+  };
+  addKey("Close Window", Qt::Key_F4, &QMdiArea::closeActiveSubWindow);
+  addKey("Next Window", Qt::Key_F6, &QMdiArea::activateNextSubWindow);
   area.viewport()->installEventFilter(new WindowMenuKeys(&area));
 }
 
