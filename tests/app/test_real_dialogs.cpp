@@ -1,5 +1,7 @@
 // Every modal flow of the main window and the explorer through its real dialog: the dialogs run
 // their own exec() and a ModalScript plays the user, pressing the buttons and typing the names.
+#include <string>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include "core/archive/standalone.h"
 #include "modal_script.h"
 #include "real_game.h"
+#include "support/game_contents.h"
 
 namespace kestrane::apptest {
 
@@ -263,6 +266,43 @@ class RealDialogsTest : public QObject {
       if (item->toolTip(ColName) == kShadowedTip) shadowedOffsets << item->text(ColOffset);
     }
     QCOMPARE(shadowedOffsets, QStringList{OffsetText(oldOffset)});
+  }
+
+  // Ctrl+F4, the frame's key, closes the active editor through the same question.
+  void ctrlF4OnAnEditorWithChangesAsks() {
+    RealGame g(true);
+    QVERIFY(g.ok);
+    g.f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g.f.main.get()));
+    g.select(RtText, 5);
+    std::string problem;
+    const auto before = test::OpenedContents(g.dir.path(), problem);
+    QVERIFY2(before, problem.c_str());
+    g.explorer->EditClick();
+    EditorRecord* record = g.f.main->records().back().get();
+    auto* editor = qobject_cast<TWndTextEdit*>(record->window);
+    QVERIFY(editor);
+    editor->selectRow(0);
+    editor->edText->setPlainText("Changed");
+    QCOMPARE(g.f.main->mdiArea()->activeSubWindow(), record->subWindow);
+
+    ModalScript user;
+    user.press(QMessageBox::Cancel);
+    QTest::keyClick(editor->edText, Qt::Key_F4, Qt::ControlModifier);
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
+    QCOMPARE(user.seen.first(), QString("Kestrane 3.+ Message: Would you like to save your changes made to Text.005?"));
+    QCOMPARE(g.f.main->windowCount(), 2);
+    QVERIFY(record->modified());
+
+    // The box has gone; a desktop hands the keyboard back to the main window.
+    g.f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g.f.main.get()));
+    user.press(QMessageBox::No);
+    QTest::keyClick(editor->edText, Qt::Key_F4, Qt::ControlModifier);
+    QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
+    QCOMPARE(g.f.main->windowCount(), 1);
+    const auto after = test::OpenedContents(g.dir.path(), problem);
+    QVERIFY2(after && *after == *before, problem.c_str());  // No: nothing written
   }
 
   void exitClosesTheGameAndEveryWindow() {
