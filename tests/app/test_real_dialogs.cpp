@@ -51,6 +51,19 @@ void WriteFile(const std::filesystem::path& file, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
+// Opens Text.005 from the explorer in its editor and changes its first string; the editor's
+// record, or null when no text editor came up.
+EditorRecord* OpenChangedText(RealGame& g) {
+  g.select(RtText, 5);
+  g.explorer->EditClick();
+  EditorRecord* record = g.f.main->records().back().get();
+  auto* editor = qobject_cast<TWndTextEdit*>(record->window);
+  if (!editor) return nullptr;
+  editor->selectRow(0);
+  editor->edText->setPlainText("Changed");
+  return record;
+}
+
 }  // namespace
 
 class RealDialogsTest : public QObject {
@@ -230,14 +243,9 @@ class RealDialogsTest : public QObject {
   void closingAnEditorWithChangesAsks() {
     RealGame g;
     QVERIFY(g.ok);
-    g.select(RtText, 5);
     const uint32_t oldOffset = g.f.main->game().catalogue().FindEntry(RtText, 5, -1, -1)->offset;
-    g.explorer->EditClick();
-    EditorRecord* record = g.f.main->records().back().get();
-    auto* editor = qobject_cast<TWndTextEdit*>(record->window);
-    QVERIFY(editor);
-    editor->selectRow(0);
-    editor->edText->setPlainText("Changed");
+    EditorRecord* record = OpenChangedText(g);
+    QVERIFY(record);
     QVERIFY(record->modified());
     // The unsaved-changes mark shows on the window and its tab.
     QVERIFY(record->subWindow->isWindowModified());
@@ -274,21 +282,17 @@ class RealDialogsTest : public QObject {
     QVERIFY(g.ok);
     g.f.main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(g.f.main.get()));
-    g.select(RtText, 5);
     std::string problem;
     const auto before = test::OpenedContents(g.dir.path(), problem);
     QVERIFY2(before, problem.c_str());
-    g.explorer->EditClick();
-    EditorRecord* record = g.f.main->records().back().get();
-    auto* editor = qobject_cast<TWndTextEdit*>(record->window);
-    QVERIFY(editor);
-    editor->selectRow(0);
-    editor->edText->setPlainText("Changed");
+    EditorRecord* record = OpenChangedText(g);
+    QVERIFY(record);
+    QWidget* text = qobject_cast<TWndTextEdit*>(record->window)->edText;
     QCOMPARE(g.f.main->mdiArea()->activeSubWindow(), record->subWindow);
 
     ModalScript user;
     user.press(QMessageBox::Cancel);
-    QTest::keyClick(editor->edText, Qt::Key_F4, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_F4, Qt::ControlModifier);
     QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
     QCOMPARE(user.seen.first(), QString("Kestrane 3.+ Message: Would you like to save your changes made to Text.005?"));
     QCOMPARE(g.f.main->windowCount(), 2);
@@ -298,7 +302,7 @@ class RealDialogsTest : public QObject {
     g.f.main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(g.f.main.get()));
     user.press(QMessageBox::No);
-    QTest::keyClick(editor->edText, Qt::Key_F4, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_F4, Qt::ControlModifier);
     QVERIFY2(user.finished(), qPrintable(user.seen.join('\n')));
     QCOMPARE(g.f.main->windowCount(), 1);
     const auto after = test::OpenedContents(g.dir.path(), problem);
