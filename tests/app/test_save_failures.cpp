@@ -409,8 +409,9 @@ class SaveFailuresTest : public QObject {
   // The script editor compiling into the game, under each fault and with each of its disk steps
   // (object file, save into the game) failing in turn: the message list says why and the game
   // keeps its script and its class and selector tables; a step after the save's commit point
-  // leaves the new ones, exactly as a clean compile writes them. The open game lists what its
-  // files hold, and no temporary or pending file stays beside the game or the source.
+  // leaves the new ones, exactly as a clean compile writes them, and a failed last step (a
+  // folder flush) is a warning in the list. The open game lists what its files hold, and no
+  // temporary or pending file stays beside the game or the source.
   void aFailedCompileLeavesTheGameAsItWas() {
     int cleanSteps = 0;
     std::map<std::string, Bytes> cleanGame, cleanSources;
@@ -448,7 +449,7 @@ class SaveFailuresTest : public QObject {
       QVERIFY2(sources == (ok ? cleanSources : sourcesBefore), qPrintable(said));
       if (!ok)
         QVERIFY2(messages.contains(saved ? "Unable to open file: box.sco for writing!" : "Unable to"), qPrintable(said));
-      if (MadeDespite(run, cleanSteps)) QVERIFY2(ok, qPrintable(said));
+      if (MadeDespite(run, cleanSteps)) QVERIFY2(ok && messages.contains(" is made, but "), qPrintable(said));
       SilentHost quiet;
       Game reopened(quiet);
       QVERIFY2(reopened.LoadGame(scene.dir.path().string()), qPrintable(said));

@@ -1,7 +1,8 @@
 // A compile into the game with each disk step failing in turn. The object file, the appended
 // script and tables and the new map's temporary file are flushed at the same time; until the
 // new map is in place a failure leaves the game and the object file as they were, with the
-// message of the file whose flush failed. No temporary file is left.
+// message of the file whose flush failed; after that the compile stands and a failed step is a
+// warning. No temporary file is left.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,12 @@ TEST(ScriptOutputFaults, EachFailedStepLeavesTheOldOrTheNewScriptAndObjectFile) 
     EXPECT_THAT(Leftovers(game), ::testing::IsEmpty());
     if (flushMessages.count(step)) {
       EXPECT_THAT(test::Texts(result.messages), Contains(flushMessages.at(step)));
+    }
+    // A compile that stands although a step failed (a folder flush after a rename) says so.
+    if (result.ok) {
+      EXPECT_THAT(test::Texts(result.messages),
+                  Contains(::testing::AllOf(::testing::StartsWith("[Warning]: The change to "),
+                                            ::testing::HasSubstr(" is made, but the disk reported a failure"))));
     }
   }
 }

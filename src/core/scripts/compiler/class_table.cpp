@@ -46,7 +46,7 @@ Bytes ClassTable::Encode() const { return BuildClassTable(m_scripts); }
 
 void ClassTable::SaveClassTable(const std::string& gamePath, Game* openGame, CompileMessages& messages) const {
   if (!grown()) return;
-  if (!SaveCompiledResource(gamePath, RtVocab, 996, Encode(), 1, openGame))
+  if (!SaveCompiledResource(gamePath, RtVocab, 996, Encode(), 1, openGame, nullptr, &messages))
     messages.Warning("Unable to write file: vocab.996! File skipped.");
 }
 

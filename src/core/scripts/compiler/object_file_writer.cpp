@@ -3,6 +3,7 @@
 #include "core/archive/game.h"
 #include "core/archive/made_change.h"
 #include "core/archive/safe_file.h"
+#include "core/scripts/compiler/resource_save.h"
 
 namespace kestrane {
 
@@ -45,8 +46,7 @@ void ObjectFileError(Compilation& c, const std::string& name) {
 }
 
 bool InstallObjectFile(Compilation& c, const PendingObjectFile& file) {
-  SilentHost host;
-  host.fileFaults = c.fileFaults;
+  CompileWriteHost host(&c.messages, c.fileFaults);
   if (PutPendingMade(file.path, host)) return true;
   ObjectFileError(c, file.name);
   return false;

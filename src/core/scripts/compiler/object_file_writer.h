@@ -30,7 +30,8 @@ struct PendingObjectFile {
 std::optional<PendingObjectFile> WriteObjectFileAside(Compilation& c, const ScriptLayout& layout);
 // The plain error "Unable to open file: %s for writing!" naming the object file.
 void ObjectFileError(Compilation& c, const std::string& name);
-// Puts the pending file in place of the old one; false after the same plain error.
+// Puts the pending file in place of the old one; false after the same plain error. A failed
+// folder flush once it is in place is a warning line (see CompileWriteHost) and the result true.
 bool InstallObjectFile(Compilation& c, const PendingObjectFile& file);
 // Removes the pending file (the save it waited for failed).
 void DiscardObjectFile(const PendingObjectFile& file);

@@ -2,14 +2,24 @@
 
 #include "core/archive/game.h"
 #include "core/archive/write_journal.h"
+#include "core/scripts/compiler/compile_messages.h"
 
 namespace kestrane {
 
+CompileWriteHost::CompileWriteHost(CompileMessages* messages, FileFaults* faults) : m_messages(messages) {
+  fileFaults = faults;
+}
+
+Button CompileWriteHost::report(int kind, const std::string& text) {
+  if (m_messages && LevelOf(kind) == MessageLevel::Warning) m_messages->Warning(text);
+  return SilentHost::report(kind, text);
+}
+
 bool SaveCompiledResources(const std::string& gamePath, const std::vector<ResourceWrite>& resources,
-                           Game* openGame, FileFaults* faults, const std::vector<WrittenFile*>& alongside) {
+                           Game* openGame, FileFaults* faults, const std::vector<WrittenFile*>& alongside,
+                           CompileMessages* warnings) {
   const std::filesystem::path folder = gamePath.empty() ? std::filesystem::path(".") : std::filesystem::path(gamePath);
-  SilentHost host;
-  host.fileFaults = faults;
+  CompileWriteHost host(warnings, faults);
   RecoverInterruptedWrites(folder, host);
   const auto mapPath = FindFileNoCase(folder, "resource.map");
   auto map = mapPath ? ReadWholeFile(*mapPath) : std::nullopt;
@@ -24,8 +34,8 @@ bool SaveCompiledResources(const std::string& gamePath, const std::vector<Resour
 }
 
 bool SaveCompiledResource(const std::string& gamePath, int type, int number, ByteSpan data, int volume,
-                          Game* openGame, FileFaults* faults) {
-  return SaveCompiledResources(gamePath, {ResourceWrite{type, number, data, volume}}, openGame, faults);
+                          Game* openGame, FileFaults* faults, CompileMessages* warnings) {
+  return SaveCompiledResources(gamePath, {ResourceWrite{type, number, data, volume}}, openGame, faults, {}, warnings);
 }
 
 }  // namespace kestrane

@@ -20,7 +20,7 @@ bool GameScriptOutput::WriteScript(Compilation& c) {
   if (selectors) resources.push_back({RtVocab, 997, *selectors, 1});
   auto object = WriteObjectFileAside(c, *m_layout);
   if (!object) return false;
-  if (!SaveCompiledResources(c.paths.game, resources, c.openGame, c.fileFaults, {&object->written})) {
+  if (!SaveCompiledResources(c.paths.game, resources, c.openGame, c.fileFaults, {&object->written}, &c.messages)) {
     DiscardObjectFile(*object);
     if (object->written.flushError != 0) {
       ObjectFileError(c, object->name);

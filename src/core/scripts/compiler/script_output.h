@@ -17,7 +17,8 @@ class GameScriptOutput : public ScriptOutput {
   // error "Unable to open file: %s for writing!" when the object file cannot be written, or
   // "Unable to save file: script.%03d" when the save fails: the game files and the object file
   // are then as they were. A failure to put the written object file in place after the save is
-  // the same plain error, and the result is true.
+  // the same plain error, and the result is true. A disk step that fails once a file is in place
+  // (a folder flush) loses nothing: it is a warning line and the save stands.
   bool WriteScript(Compilation& c) override;
 
   // The last laid-out script, for callers that show or check it.

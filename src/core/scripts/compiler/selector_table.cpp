@@ -59,7 +59,7 @@ std::optional<Bytes> SelectorTable::Encode() const {
 void SelectorTable::SaveSelectors(const std::string& gamePath, Game* openGame, CompileMessages& messages) const {
   if (!grown()) return;
   auto bytes = Encode();
-  if (!bytes || !SaveCompiledResource(gamePath, RtVocab, 997, *bytes, 1, openGame))
+  if (!bytes || !SaveCompiledResource(gamePath, RtVocab, 997, *bytes, 1, openGame, nullptr, &messages))
     messages.Warning("Unable to write file: vocab.997! File skipped.");
 }
 
