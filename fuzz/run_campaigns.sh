@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzing campaigns: each target fuzzes from its kept corpus until it has run its minimum of
-# executions (1,000,000; 300,000 for the compiler and picture targets, whose inputs are slow)
-# and its coverage has stopped growing (no new edge covered in the last fifth of the executions,
-# at most three extra rounds), one target at a time under nice (NICE=19 by default). Prints a
-# table row per target: executions, covered edges, the execution of the last growth, and the
-# findings (artifacts).
+# executions (1,000,000; 300,000 for the compiler and picture targets, the picture fill's among
+# them, whose inputs are slow) and its coverage has stopped growing (no new edge covered in the
+# last fifth of the executions, at most three extra rounds), one target at a time under nice
+# (NICE=19 by default). Prints a table row per target: executions, covered edges, the execution
+# of the last growth, and the findings (artifacts).
 # New inputs go to <work>/<target>/; merge them into the kept corpora afterwards with
 #   fuzz/refresh_corpora.sh <build> <work>
 #
@@ -19,7 +19,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || for t in "$build"/bin/fuzz_*; do targets+=("$(basename "$t")"); done
 
 minimum() {
-  case $1 in fuzz_compiler_source | fuzz_picture | fuzz_picture_reorder) echo 300000 ;; *) echo 1000000 ;; esac
+  case $1 in fuzz_compiler_source | fuzz_picture | fuzz_picture_reorder | fuzz_fill_order) echo 300000 ;; *) echo 1000000 ;; esac
 }
 
 for name in "${targets[@]}"; do
